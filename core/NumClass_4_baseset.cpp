@@ -1,0 +1,1 @@
+#include "NumClass_4.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Where library code sends a message meant for the user. Window programs route it to a
+// message box, command-line programs to standard error, tests to a recorder.
+namespace MessageSink {
+enum class Icon { Information, Warning, Critical, Question };
+
+using Handler = std::function<void(const QString& title, const QString& text, Icon icon)>;
+
+void setHandler(Handler handler); // an empty handler restores the default (standard error)
+void show(const QString& title, const QString& text, Icon icon = Icon::Information);
+} // namespace MessageSink
