@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+
+// The text rules of numbers and number sets. NumClass_4 and the older NumClass both delegate
+// here, so the helpers they share behave the same by construction.
+namespace NumberText {
+
+// Largest formatted set text; 20,000 four-digit numbers with their spaces fit exactly.
+inline constexpr int kFormattedLimit = 100000;
+
+inline bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+// 0-9 for a decimal digit, 0 for anything else.
+inline int digitValue(QChar c)
+{
+    return isDigit(c) ? c.unicode() - u'0' : 0;
+}
+bool allDigits(const QString& x);
+
+// numerator / denominator rounded to the nearest integer, halves to the even one
+// (10 / 4 gives 2, 14 / 4 gives 4). numerator >= 0, denominator > 0.
+int divideRoundHalfEven(int numerator, int denominator);
+
+// x without its trailing CR LF pairs.
+QString withoutTrailingLineBreaks(const QString& x);
+// Every character that is not a decimal digit removed.
+QString digitStream(const QString& text);
+// source without the characters that occur in remove.
+QString withoutCharacters(const QString& source, const QString& remove);
+
+// Pieces of text separated by separator, each kept unless it occurs as a substring of the
+// result so far; an empty separator works on single characters.
+QString withoutDuplicates(const QString& text, const QString& separator);
+
+// Splits the digit stream into `count` consecutive chunks of `width` (the last may be shorter).
+QStringList cutChunks(const QString& stream, int width, int count);
+// The number of chunks a stream of `length` digits gives: length / width, halves to even.
+int chunkCount(int length, int width);
+// Each chunk followed by one space; chunks that would pass kFormattedLimit are dropped whole.
+QString spacedChunks(const QStringList& chunks);
+// The set text of `text` cut into chunks of `width` after removing the separator characters
+// TAB, LF, CR, space, ",", "." and ";".
+QString spacedForm(const QString& text, int width);
+
+// Ascending plain character-code order, in place, of list[low..high]; random pivot.
+void quickSort(QStringList& list, int low, int high, QRandomGenerator& random);
+
+} // namespace NumberText
