@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -28,6 +29,12 @@ public:
 
     int imageCount() const { return int(m_entries.size()); }
     const QList<DirEntry>& entries() const { return m_entries; }
+
+    // The bytes of the image at a zero-based index; empty when they lie outside the file.
+    QByteArray imageBytes(int index) const;
+    // The image at a zero-based index decoded (PNG or device-independent bitmap); null when
+    // there is none or it cannot be decoded. Needs no window system.
+    QImage imageAt(int index) const;
 
     // The image at a zero-based index as an icon; a null icon when there is none.
     QIcon iconAt(int index) const;

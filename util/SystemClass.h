@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <utility>
 
 // Access to the suite's shared profile file (info.ini) and the process helper.
@@ -30,6 +29,9 @@ public:
     // Ends every process of the calling user whose executable file name, lower-cased and
     // cut to the compared prefix, contains PName (case-insensitive). True when one was ended.
     static bool TerminateProcessByNameA(const QString& PName);
+
+    // The lock file beside the profile file that serializes its writers across processes.
+    static QString lockFileName(const QString& iniFileName) { return iniFileName + QStringLiteral(".lock"); }
 
 private:
     QString m_iniFileName;

@@ -1,0 +1,65 @@
+// Parses arbitrary bytes as a profile file, sets one key and checks that the rewritten text
+// reads back that key with the new value and every other key unchanged.
+#include "IniDocument.h"
+
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+
+namespace {
+
+void check(bool condition, int line)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "check at line %d failed\n", line);
+    std::abort();
+}
+#define require(condition) check((condition), __LINE__)
+
+QString takeText(FuzzedDataProvider& provider, size_t maxLength)
+{
+    const std::string bytes = provider.ConsumeRandomLengthString(maxLength);
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider provider(data, size);
+    const QString section = takeText(provider, 24);
+    const QString key = takeText(provider, 24);
+    const QString value = takeText(provider, 64);
+    const std::string rest = provider.ConsumeRemainingBytesAsString();
+    const QByteArray input(rest.data(), qsizetype(rest.size()));
+
+    IniDocument document = IniDocument::parse(input);
+    require(document.serialize() == input);
+
+    const QList<IniDocument::Entry> before = document.entries();
+    for (const IniDocument::Entry& entry : before)
+        require(document.value(entry.section, entry.key) == entry.value);
+
+    const bool written = document.setValue(section, key, value);
+    require(written == (IniDocument::isValidSectionName(section) && IniDocument::isValidKeyName(key)));
+    if (!written)
+        return 0;
+
+    const IniDocument reread = IniDocument::parse(document.serialize());
+    require(reread.value(section, key) == IniDocument::cleanValue(IniDocument::storableValue(value)));
+    for (const IniDocument::Entry& entry : before) {
+        if (sameName(entry.section, section) && sameName(entry.key, key))
+            continue;
+        require(reread.value(entry.section, entry.key) == entry.value);
+    }
+    require(reread.entries().size() >= before.size());
+    return 0;
+}

@@ -1,0 +1,169 @@
+#include "ArrayC.h"
+#include "MathC.h"
+#include "ProcessTerminator.h"
+#include "SystemClass.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Copies a program under a name of our own so that ending it by name cannot hit anything else.
+QString copyProgramAs(const QTemporaryDir& dir, const QString& source, const QString& name)
+{
+    const QString target = dir.filePath(name);
+    if (!QFile::copy(source, target))
+        return {};
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return target;
+}
+
+} // namespace
+
+class TestUtilities : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bubbleSort_data();
+    void bubbleSort();
+    void randomStaysInRangeAndReachesEveryValue_data();
+    void randomStaysInRangeAndReachesEveryValue();
+
+    void nameMatching_data();
+    void nameMatching();
+    void terminateEndsProcessByNameInAnyCase();
+    void terminateForcesProcessThatIgnoresRequest();
+    void terminateUnknownNameEndsNothing();
+    void terminateOwnNameEndsCaller();
+};
+
+void TestUtilities::bubbleSort_data()
+{
+    QTest::addColumn<QStringList>("input");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("ascending") << QStringList{u"3"_s, u"1"_s, u"2"_s} << 0
+                               << QStringList{u"1"_s, u"2"_s, u"3"_s};
+    QTest::newRow("descending") << QStringList{u"3"_s, u"1"_s, u"2"_s} << 1
+                                << QStringList{u"3"_s, u"2"_s, u"1"_s};
+    QTest::newRow("texts not numbers") << QStringList{u"9"_s, u"10"_s} << 0 << QStringList{u"10"_s, u"9"_s};
+    QTest::newRow("repeated digits") << QStringList{u"5"_s, u"0"_s, u"5"_s, u"0"_s} << 0
+                                     << QStringList{u"0"_s, u"0"_s, u"5"_s, u"5"_s};
+    QTest::newRow("other order unchanged")
+        << QStringList{u"3"_s, u"1"_s, u"2"_s} << 2 << QStringList{u"3"_s, u"1"_s, u"2"_s};
+    QTest::newRow("empty") << QStringList() << 0 << QStringList();
+    QTest::newRow("single") << QStringList{u"7"_s} << 1 << QStringList{u"7"_s};
+}
+
+void TestUtilities::bubbleSort()
+{
+    QFETCH(QStringList, input);
+    QFETCH(int, order);
+    QFETCH(QStringList, expected);
+    ArrayC::BubbleSort(input, order);
+    QCOMPARE(input, expected);
+}
+
+void TestUtilities::randomStaysInRangeAndReachesEveryValue_data()
+{
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("low");
+    QTest::newRow("0 to 4") << 4 << 0;
+    QTest::newRow("negative range") << -1 << -3;
+    QTest::newRow("single value") << 6 << 6;
+    QTest::newRow("bounds swapped") << 0 << 4;
+}
+
+void TestUtilities::randomStaysInRangeAndReachesEveryValue()
+{
+    QFETCH(int, up);
+    QFETCH(int, low);
+    const int lowest = std::min(up, low);
+    const int highest = std::max(up, low);
+    QSet<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int value = MathC::random(up, low);
+        QVERIFY2(value >= lowest && value <= highest, qPrintable(QString::number(value)));
+        seen.insert(value);
+    }
+    QCOMPARE(seen.size(), highest - lowest + 1);
+}
+
+void TestUtilities::nameMatching_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("prefix in other case") << u"QuadrelFeed"_s << u"quadrelfe"_s << true;
+    QTest::newRow("wanted in upper case") << u"VelaroBroadcast"_s << u"VELAROBRO"_s << true;
+    QTest::newRow("inside the first nine") << u"xQuadrelFeed"_s << u"quadrel"_s << true;
+    QTest::newRow("beyond the first nine") << u"xxQuadrelFeed"_s << u"quadrelfe"_s << false;
+    QTest::newRow("longer name compares longer") << u"LumoraUpdate"_s << u"lumoraupdate"_s << true;
+    QTest::newRow("other program") << u"bash"_s << u"quadrelfe"_s << false;
+    QTest::newRow("empty name matches nothing") << u"QuadrelFeed"_s << QString() << false;
+}
+
+void TestUtilities::nameMatching()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, wanted);
+    QFETCH(bool, matches);
+    QCOMPARE(ProcessTerminator::matches(executable, wanted), matches);
+}
+
+void TestUtilities::terminateEndsProcessByNameInAnyCase()
+{
+    QTemporaryDir dir;
+    const QString sleeper = copyProgramAs(dir, u"/bin/sleep"_s, u"QuadrelTestSleeper"_s);
+    QVERIFY(!sleeper.isEmpty());
+    QProcess child;
+    child.start(sleeper, {u"60"_s});
+    QVERIFY(child.waitForStarted());
+
+    QVERIFY(SystemClass::TerminateProcessByNameA(u"QUADRELTE"_s));
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit); // ended by a signal
+    QVERIFY(!SystemClass::TerminateProcessByNameA(u"quadrelte"_s));
+}
+
+void TestUtilities::terminateForcesProcessThatIgnoresRequest()
+{
+    QTemporaryDir dir;
+    const QString stubborn = copyProgramAs(dir, QStringLiteral(UTIL_TEST_TOOL), u"QuadrelStubborn"_s);
+    QVERIFY(!stubborn.isEmpty());
+    QProcess child;
+    child.start(stubborn, {u"ignore-term"_s});
+    QVERIFY(child.waitForReadyRead(10000)); // it has set SIGTERM aside
+
+    QVERIFY(SystemClass::TerminateProcessByNameA(u"quadrelst"_s));
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+}
+
+void TestUtilities::terminateUnknownNameEndsNothing()
+{
+    QVERIFY(!SystemClass::TerminateProcessByNameA(u"zqxnosuch"_s));
+    QVERIFY(!SystemClass::TerminateProcessByNameA(QString()));
+}
+
+void TestUtilities::terminateOwnNameEndsCaller()
+{
+    QTemporaryDir dir;
+    const QString ender = copyProgramAs(dir, QStringLiteral(UTIL_TEST_TOOL), u"QuadrelSelfEnder"_s);
+    QVERIFY(!ender.isEmpty());
+    QProcess child;
+    child.start(ender, {u"end-self"_s, u"quadrelse"_s});
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(!child.readAllStandardOutput().contains("survived"));
+}
+
+QTEST_GUILESS_MAIN(TestUtilities)
+#include "tst_utilities.moc"

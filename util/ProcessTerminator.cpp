@@ -1,0 +1,172 @@
+#include "ProcessTerminator.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace ProcessTerminator {
+namespace {
+
+constexpr qsizetype kComparedPrefix = 9;
+constexpr int kGraceMs = 2000;
+constexpr int kPollStepMs = 50;
+
+QString procPath(pid_t pid, const char* entry)
+{
+    return QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(entry));
+}
+
+// A process handle pins the process: its id cannot be reused while the handle is open.
+int openPidFd(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    Q_UNUSED(pid);
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+bool signalProcess(int pidFd, pid_t pid, int signal)
+{
+#ifdef SYS_pidfd_send_signal
+    if (pidFd >= 0)
+        return ::syscall(SYS_pidfd_send_signal, pidFd, signal, nullptr, 0) == 0;
+#endif
+    return ::kill(pid, signal) == 0;
+}
+
+bool hasEnded(int pidFd, pid_t pid)
+{
+    if (pidFd >= 0) {
+        pollfd entry{pidFd, POLLIN, 0};
+        return ::poll(&entry, 1, 0) > 0;
+    }
+    // Without a handle: gone, or a zombie waiting for its parent.
+    QFile stat(procPath(pid, "stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && line.at(close + 2) == 'Z';
+}
+
+struct Target
+{
+    pid_t pid = 0;
+    int pidFd = -1;
+};
+
+} // namespace
+
+QString executableNameOf(pid_t pid)
+{
+    QString target = QFile::symLinkTarget(procPath(pid, "exe"));
+    if (!target.isEmpty()) {
+        // A program file replaced on disk while it runs (as the updater does) carries this mark.
+        static const QString deletedMark = QStringLiteral(" (deleted)");
+        if (target.endsWith(deletedMark))
+            target.chop(deletedMark.size());
+        return QFileInfo(target).fileName();
+    }
+    QFile cmdline(procPath(pid, "cmdline"));
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray first = cmdline.readAll().split('\0').value(0);
+    return QFileInfo(QFile::decodeName(first)).fileName();
+}
+
+QList<ProcessInfo> processesOfCurrentUser()
+{
+    QList<ProcessInfo> result;
+    const uid_t user = ::getuid();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool isNumber = false;
+        const pid_t pid = pid_t(entry.toInt(&isNumber));
+        if (!isNumber || pid <= 0)
+            continue;
+        struct stat info
+        {
+        };
+        const QByteArray path = QFile::encodeName(QStringLiteral("/proc/") + entry);
+        if (::stat(path.constData(), &info) != 0 || info.st_uid != user)
+            continue;
+        const QString name = executableNameOf(pid);
+        if (!name.isEmpty())
+            result.append({pid, name});
+    }
+    return result;
+}
+
+bool matches(const QString& executableName, const QString& wantedName)
+{
+    const QString wanted = wantedName.toLower();
+    // An empty name would match every program of the user, the caller included.
+    if (wanted.isEmpty())
+        return false;
+    const qsizetype prefix = std::max(kComparedPrefix, wanted.size());
+    return executableName.toLower().left(prefix).contains(wanted);
+}
+
+bool terminateByName(const QString& wantedName)
+{
+    const pid_t self = ::getpid();
+    bool endsSelf = false;
+    QList<Target> targets;
+    for (const ProcessInfo& process : processesOfCurrentUser()) {
+        if (!matches(process.executableName, wantedName))
+            continue;
+        if (process.pid == self) {
+            endsSelf = true;
+            continue;
+        }
+        Target target{process.pid, openPidFd(process.pid)};
+        // With the handle held, make sure the id still names the same program.
+        if (target.pidFd >= 0 && !matches(executableNameOf(process.pid), wantedName)) {
+            ::close(target.pidFd);
+            continue;
+        }
+        if (signalProcess(target.pidFd, target.pid, SIGTERM))
+            targets.append(target);
+        else if (target.pidFd >= 0)
+            ::close(target.pidFd);
+    }
+
+    // Ask first so that the programs can finish writing their files, then insist.
+    const QDeadlineTimer grace(kGraceMs);
+    for (;;) {
+        const bool allEnded = std::all_of(targets.cbegin(), targets.cend(), [](const Target& target) {
+            return hasEnded(target.pidFd, target.pid);
+        });
+        if (allEnded || grace.hasExpired())
+            break;
+        ::usleep(kPollStepMs * 1000);
+    }
+    for (const Target& target : std::as_const(targets)) {
+        if (!hasEnded(target.pidFd, target.pid))
+            signalProcess(target.pidFd, target.pid, SIGKILL);
+        if (target.pidFd >= 0)
+            ::close(target.pidFd);
+    }
+
+    if (endsSelf) {
+        // A program that names itself ends at once with exit code 0, as it asked.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    return !targets.isEmpty();
+}
+
+} // namespace ProcessTerminator

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <sys/types.h>
+
+// Finds the calling user's processes by executable file name and ends them.
+namespace ProcessTerminator {
+
+struct ProcessInfo
+{
+    pid_t pid = 0;
+    QString executableName; // file name only
+};
+
+// Every process of the calling user that has an executable name.
+QList<ProcessInfo> processesOfCurrentUser();
+
+// The file name of a process's executable: the target of /proc/<pid>/exe, or the first field of
+// its command line when that is unreadable. Empty for kernel threads and vanished processes.
+QString executableNameOf(pid_t pid);
+
+// Whether a process with this executable name is meant: the name lower-cased and cut to the
+// compared prefix (nine characters, or the wanted name's length when longer) contains it.
+bool matches(const QString& executableName, const QString& wantedName);
+
+// Asks every matching process to end, ends by force those still running after a short grace
+// time, and ends the calling process last when it matches too. True when one was ended.
+bool terminateByName(const QString& wantedName);
+
+} // namespace ProcessTerminator
