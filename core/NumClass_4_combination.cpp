@@ -5,7 +5,6 @@
 #include "NumberAttributes.h"
 
 #include <QStringList>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,18 +22,29 @@ constexpr std::uint64_t kLastWordMask = (std::uint64_t(1) << (NumberSet::kSize -
 constexpr int kHitPlanes = 4;
 
 // The pair and triple strings the 和差 operations count in, in the order of their calculators.
-enum HitString { PairSum, PairDiff, PairSumDiff, TripleSum, TripleDiff, TripleSumDiff, HitStringCount };
+enum HitString
+{
+    PairSum,
+    PairDiff,
+    PairSumDiff,
+    TripleSum,
+    TripleDiff,
+    TripleSumDiff,
+    HitStringCount
+};
 
 constexpr std::array<int, HitStringCount> kHitStringLength{6, 6, 12, 4, 4, 8};
 
 // For one string kind and each value v: how often v occurs in each number's string, bit-sliced,
 // and the numbers whose string holds v at all.
-struct ValuePlanes {
+struct ValuePlanes
+{
     std::array<std::array<NumberSet, kHitPlanes>, 10> count;
     std::array<NumberSet, 10> present;
 };
 
-struct CombinationTables {
+struct CombinationTables
+{
     std::array<ValuePlanes, HitStringCount> hits;
     std::array<NumberSet, 10> digitTwice; // the digit occurs two or more times
     NumberSet allEqual;                   // four equal digits (豹子)
@@ -282,7 +292,9 @@ void strikeBet(const QString& lj, CandidateTable& haoma, int ColIndex, int flag)
 
 void showDecompositionFormatMessage()
 {
-    MessageSink::show(u"操作提示"_s, u"分解式格式不对，请检查"_s + u"\r\n"_s + u"正确的格式为："_s + u"01234/56789 以斜线分割"_s,
+    MessageSink::show(u"操作提示"_s,
+                      u"分解式格式不对，请检查"_s + u"\r\n"_s + u"正确的格式为："_s +
+                          u"01234/56789 以斜线分割"_s,
                       MessageSink::Icon::Information);
 }
 
@@ -362,40 +374,40 @@ void NumClass_4::op_SanMaA(CandidateTable& haoma, const QString& SanMa, int ColI
         Marking::tick(haoma.slot(ColIndex), haoma.candidates(), listed);
 }
 
-void NumClass_4::op_LMH(CandidateTable& haoma, const QString& lmh, int ColIndex, int flag, const QString& chushu,
-                        int cf) const
+void NumClass_4::op_LMH(CandidateTable& haoma, const QString& lmh, int ColIndex, int flag,
+                        const QString& chushu, int cf) const
 {
     tickHitCount(haoma, PairSum, lmh, ColIndex, flag, chushu, cf);
 }
 
-void NumClass_4::op_LMC(CandidateTable& haoma, const QString& lmc, int ColIndex, int flag, const QString& chushu,
-                        int cf) const
+void NumClass_4::op_LMC(CandidateTable& haoma, const QString& lmc, int ColIndex, int flag,
+                        const QString& chushu, int cf) const
 {
     tickHitCount(haoma, PairDiff, lmc, ColIndex, flag, chushu, cf);
 }
 
-void NumClass_4::op_LMHC(CandidateTable& haoma, const QString& lmhc, int ColIndex, int flag, const QString& chushu,
-                         int cf) const
+void NumClass_4::op_LMHC(CandidateTable& haoma, const QString& lmhc, int ColIndex, int flag,
+                         const QString& chushu, int cf) const
 {
     tickHitCount(haoma, PairSumDiff, lmhc, ColIndex, flag, chushu, cf);
 }
 
-void NumClass_4::op_SMH(CandidateTable& haoma, const QString& smh, int ColIndex, int flag, const QString& chushu,
-                        int cf) const
+void NumClass_4::op_SMH(CandidateTable& haoma, const QString& smh, int ColIndex, int flag,
+                        const QString& chushu, int cf) const
 {
     tickHitCount(haoma, TripleSum, smh, ColIndex, flag, chushu, cf);
 }
 
-void NumClass_4::op_SMHC(CandidateTable& haoma, const QString& smhc, int ColIndex, int flag, const QString& chushu,
-                         int cf) const
+void NumClass_4::op_SMHC(CandidateTable& haoma, const QString& smhc, int ColIndex, int flag,
+                         const QString& chushu, int cf) const
 {
     tickHitCount(haoma, TripleSumDiff, smhc, ColIndex, flag, chushu, cf);
 }
 
 // Any hit passes regardless of the hit-count list; rows without a hit pass only when the list
 // holds "0". Counting each value once or every time makes no difference to "any hit".
-void NumClass_4::op_SMC(CandidateTable& haoma, const QString& smc, int ColIndex, int flag, const QString& chushu,
-                        int cf) const
+void NumClass_4::op_SMC(CandidateTable& haoma, const QString& smc, int ColIndex, int flag,
+                        const QString& chushu, int cf) const
 {
     Q_UNUSED(cf);
     if (flag != 0 || !validSlot(haoma, ColIndex))
@@ -450,8 +462,8 @@ void NumClass_4::op_DanMaA(CandidateTable& haoma, const QString& dan, const QStr
     Marking::strike(haoma.slot(ColIndex), haoma.candidates(), ~countsListed(hits, chushu, maxHits));
 }
 
-void NumClass_4::op_DuanZu(const QString& zhibiao, const QString& duanzu, int flag, CandidateTable& rx, int ColIndex,
-                           const QString& geshu) const
+void NumClass_4::op_DuanZu(const QString& zhibiao, const QString& duanzu, int flag, CandidateTable& rx,
+                           int ColIndex, const QString& geshu) const
 {
     Q_UNUSED(duanzu);
     Q_UNUSED(flag);
