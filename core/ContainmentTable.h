@@ -3,7 +3,6 @@
 #include "NumberSet.h"
 
 #include <QString>
-
 #include <array>
 
 // The three-digit containment table: entry k = 100a + 10b + c (a <= b <= c) lists every number

@@ -1,4 +1,5 @@
 #include "NumClass.h"
+
 #include "NumberText.h"
 
 #include <algorithm>

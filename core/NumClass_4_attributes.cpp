@@ -44,16 +44,14 @@ bool hasSpan(const QString& x)
 }
 
 // Calls f(i, j) for all index pairs i < j in lexicographic order.
-template <typename F>
-void forEachPair(qsizetype n, F&& f)
+template <typename F> void forEachPair(qsizetype n, F&& f)
 {
     for (qsizetype i = 0; i < n; ++i)
         for (qsizetype j = i + 1; j < n; ++j)
             f(i, j);
 }
 
-template <typename F>
-void forEachTriple(qsizetype n, F&& f)
+template <typename F> void forEachTriple(qsizetype n, F&& f)
 {
     for (qsizetype i = 0; i < n; ++i)
         for (qsizetype j = i + 1; j < n; ++j)
@@ -104,39 +102,65 @@ QString digitsNotIn(const QString& taken)
 } // namespace
 
 QString NumClass_4::convertTo_XT(const QString& x, const QString& preKaijiangnumber, const QString& fu,
-                                 const QString& ge, const QString& zhong, const QString& re, const QString& wen,
-                                 const QString& leng, const QString& lin, const QString& gu,
-                                 const QString& chuan) const
+                                 const QString& ge, const QString& zhong, const QString& re,
+                                 const QString& wen, const QString& leng, const QString& lin,
+                                 const QString& gu, const QString& chuan) const
 {
     if (x.size() != 1)
         return QString();
     switch (x.at(0).unicode()) {
-    case u'0': return QStringLiteral("0369");
-    case u'1': return QStringLiteral("147");
-    case u'2': return QStringLiteral("258");
-    case u'大': return QStringLiteral("56789");
-    case u'小': return QStringLiteral("01234");
-    case u'奇': return QStringLiteral("13579");
-    case u'偶': return QStringLiteral("02468");
-    case u'质': return QStringLiteral("12357");
-    case u'合': return QStringLiteral("04689");
-    case u'D': return QStringLiteral("789");
-    case u'Z': return QStringLiteral("3456");
-    case u'X': return QStringLiteral("012");
-    case u'亲': return js_Qin(preKaijiangnumber);
-    case u'疏': return js_Shu(preKaijiangnumber);
-    case u'加': return js_Jia(preKaijiangnumber);
-    case u'减': return js_Jian(preKaijiangnumber);
-    case u'邻': return lin;
-    case u'孤': return gu;
-    case u'传': return chuan;
-    case u'复': return fu;
-    case u'隔': return ge;
-    case u'中': return zhong;
-    case u'热': return re;
-    case u'温': return wen;
-    case u'冷': return leng;
-    default: return QString();
+    case u'0':
+        return QStringLiteral("0369");
+    case u'1':
+        return QStringLiteral("147");
+    case u'2':
+        return QStringLiteral("258");
+    case u'大':
+        return QStringLiteral("56789");
+    case u'小':
+        return QStringLiteral("01234");
+    case u'奇':
+        return QStringLiteral("13579");
+    case u'偶':
+        return QStringLiteral("02468");
+    case u'质':
+        return QStringLiteral("12357");
+    case u'合':
+        return QStringLiteral("04689");
+    case u'D':
+        return QStringLiteral("789");
+    case u'Z':
+        return QStringLiteral("3456");
+    case u'X':
+        return QStringLiteral("012");
+    case u'亲':
+        return js_Qin(preKaijiangnumber);
+    case u'疏':
+        return js_Shu(preKaijiangnumber);
+    case u'加':
+        return js_Jia(preKaijiangnumber);
+    case u'减':
+        return js_Jian(preKaijiangnumber);
+    case u'邻':
+        return lin;
+    case u'孤':
+        return gu;
+    case u'传':
+        return chuan;
+    case u'复':
+        return fu;
+    case u'隔':
+        return ge;
+    case u'中':
+        return zhong;
+    case u'热':
+        return re;
+    case u'温':
+        return wen;
+    case u'冷':
+        return leng;
+    default:
+        return QString();
     }
 }
 
@@ -205,7 +229,9 @@ int NumClass_4::js_lianhaoCountA(const QString& haom, int flag, const QString& f
     const QString number = flag1 == u"直选" ? haom : sort4_xtod(haom);
     const QString reference = flag != 0 ? QStringLiteral("567890123456789012345,43210987654321098765")
                                         : QStringLiteral("0123456789,9876543210");
-    auto found = [&](qsizetype from, qsizetype length) { return reference.contains(number.mid(from, length)); };
+    auto found = [&](qsizetype from, qsizetype length) {
+        return reference.contains(number.mid(from, length));
+    };
     if (found(0, 4))
         return 4;
     if (found(0, 3) || found(1, 3))

@@ -1,6 +1,5 @@
-#include "NumClass_4.h"
-
 #include "CandidateTable.h"
+#include "NumClass_4.h"
 #include "plzh.h"
 
 #include <QSet>

@@ -1,7 +1,6 @@
+#include "ArrayC.h"
 #include "NumClass_4.h"
 #include "NumberText.h"
-
-#include "ArrayC.h"
 
 QString NumClass_4::Format_Enter(const QString& x) const
 {

@@ -2,7 +2,6 @@
 
 #include <QSet>
 #include <QStringView>
-
 #include <algorithm>
 #include <utility>
 
@@ -163,8 +162,8 @@ QString withoutDuplicates(const QString& text, const QString& separator)
     const QList<QStringView> pieces = QStringView(text).split(separator);
     if (separator.size() == 1) {
         const qsizetype width = pieces.first().size();
-        const bool sameWidth = std::all_of(pieces.cbegin(), pieces.cend(),
-                                           [width](QStringView p) { return p.size() == width; });
+        const bool sameWidth =
+            std::all_of(pieces.cbegin(), pieces.cend(), [width](QStringView p) { return p.size() == width; });
         if (sameWidth)
             return withoutDuplicatesSameWidth(pieces, separator.at(0));
     }
