@@ -65,16 +65,16 @@ NumberSet withDigitAt(int pos, DigitMask mask)
     return s;
 }
 
-// Codes of `width` digits that occur in text as a substring: exactly the runs of `width`
+// Codes of Width digits that occur in text as a substring: exactly the runs of Width
 // consecutive ASCII digits, so the lookup keeps the substring semantics of the code lists.
-template <std::size_t N> std::array<bool, N> codesIn(QStringView text, int width)
+template <int Width> constexpr std::size_t kCodeCount = Width == 2 ? 100 : 1000;
+
+template <int Width> std::array<bool, kCodeCount<Width>> codesIn(QStringView text)
 {
-    std::array<bool, N> found{};
+    constexpr int kModulus = int(kCodeCount<Width>);
+    std::array<bool, kCodeCount<Width>> found{};
     int run = 0;  // consecutive digits ending here
-    int code = 0; // value of the last `width` of them
-    int modulus = 1;
-    for (int i = 0; i < width; ++i)
-        modulus *= 10;
+    int code = 0; // value of the last Width of them
     for (QChar c : text) {
         const int d = asciiDigit(c);
         if (d < 0) {
@@ -82,8 +82,8 @@ template <std::size_t N> std::array<bool, N> codesIn(QStringView text, int width
             code = 0;
             continue;
         }
-        code = (code * 10 + d) % modulus;
-        if (++run >= width)
+        code = (code * 10 + d) % kModulus;
+        if (++run >= Width)
             found[std::size_t(code)] = true;
     }
     return found;
@@ -245,7 +245,7 @@ NumberSet foundTripleCodes(const QString& str, const QString& position)
     const auto positions = tripleOfPositions(position);
     if (!positions)
         return NumberSet();
-    const auto found = codesIn<1000>(str, 3);
+    const auto found = codesIn<3>(str);
     return numbersWithCode(codeWeights({(*positions)[0], (*positions)[1], (*positions)[2]}), found);
 }
 
@@ -255,7 +255,7 @@ NumberSet foundPairCodes(const QString& position, const QString& lm)
     const auto pair = orderedPair(position);
     if (!pair)
         return NumberSet();
-    return numbersWithPair(*pair, codesIn<100>(lm, 2));
+    return numbersWithPair(*pair, codesIn<2>(lm));
 }
 
 // Numbers whose pair sum is listed: "合值" looks up (a + b) mod 10 in the digit list, any
@@ -282,8 +282,9 @@ NumberSet foundPairSums(const QString& x, const QString& position, const QString
 }
 
 // Numbers whose pair difference is in the digit list: the absolute difference for "绝对差",
-// otherwise the tail difference a - b (plus 10 when negative, as js_jwc).
-NumberSet foundPairDifferences(const QString& x, const QString& position, const QString& ape)
+// otherwise the tail difference js_jwc(a, b).
+NumberSet foundPairDifferences(const NumClass_4& lib, const QString& x, const QString& position,
+                               const QString& ape)
 {
     const auto pair = unorderedPair(position);
     if (!pair)
@@ -293,7 +294,7 @@ NumberSet foundPairDifferences(const QString& x, const QString& position, const 
     PairTable pass{};
     for (int a = 0; a < 10; ++a) {
         for (int b = 0; b < 10; ++b) {
-            const int v = absolute ? std::abs(a - b) : (a < b ? a - b + 10 : a - b);
+            const int v = absolute ? std::abs(a - b) : lib.js_jwc(a, b);
             pass[std::size_t(a * 10 + b)] = digits & (1u << v);
         }
     }
@@ -390,20 +391,29 @@ CodeWeights shapeWeights(const QString& PreHaoMa)
 
 // ---- Positional relations ---------------------------------------------------------------------
 
-using AttributeColumn = std::vector<std::uint16_t>; // one value per number
+// One value per number, padded with zeros to whole 64-number words so that a comparison pass
+// needs no bounds checks.
+constexpr int kPaddedRows = NumberSet::kWords * 64;
+using AttributeColumn = std::vector<std::uint16_t>;
 
 // Values of every attribute a relation row can name, built once. Names not in the table have
 // the value 0.
 const AttributeColumn& relationAttribute(const QString& name)
 {
-    static const QHash<QString, AttributeColumn> columns = [] {
-        QHash<QString, AttributeColumn> table;
+    struct Columns
+    {
+        QHash<QString, int> indexOf; // name -> column; index 0 is the all-zero column
+        std::vector<AttributeColumn> values{AttributeColumn(kPaddedRows, 0)};
+    };
+    static const Columns columns = [] {
+        Columns table;
         const auto& attributes = NumberAttributes::instance();
         auto add = [&](const QString& attributeName, auto valueOf) {
-            AttributeColumn column(NumberSet::kSize);
+            AttributeColumn column(kPaddedRows, 0);
             for (int r = 0; r < NumberSet::kSize; ++r)
                 column[std::size_t(r)] = std::uint16_t(valueOf(attributes.digits(r), r));
-            table.insert(attributeName, std::move(column));
+            table.indexOf.insert(attributeName, int(table.values.size()));
+            table.values.push_back(std::move(column));
         };
         using Digits = std::array<std::uint8_t, 4>;
 
@@ -456,14 +466,13 @@ const AttributeColumn& relationAttribute(const QString& name)
                 return v;
             });
         }
-        table.insert(QString(), AttributeColumn(NumberSet::kSize, 0));
         return table;
     }();
-    const auto it = columns.constFind(name);
-    return it != columns.constEnd() ? *it : *columns.constFind(QString());
+    return columns.values[std::size_t(columns.indexOf.value(name, 0))];
 }
 
-// Numbers r for which holds(a[r], b[r]).
+// Numbers r for which holds(a[r], b[r]). The comparisons go into bytes (a loop the compiler
+// vectorises), and each 8 bytes of 0/1 are packed into 8 bits with one multiplication.
 template <typename Holds>
 NumberSet numbersWhere(const AttributeColumn& a, const AttributeColumn& b, Holds holds)
 {
@@ -471,14 +480,22 @@ NumberSet numbersWhere(const AttributeColumn& a, const AttributeColumn& b, Holds
     std::uint64_t* words = result.words();
     const std::uint16_t* pa = a.data();
     const std::uint16_t* pb = b.data();
+    std::uint8_t block[64];
     for (int w = 0; w < NumberSet::kWords; ++w) {
         const int base = w * 64;
-        const int n = std::min(64, NumberSet::kSize - base);
+        for (int k = 0; k < 64; ++k)
+            block[k] = std::uint8_t(holds(pa[base + k], pb[base + k]));
         std::uint64_t bits = 0;
-        for (int k = 0; k < n; ++k)
-            bits |= std::uint64_t(holds(pa[base + k], pb[base + k])) << k;
+        for (int j = 0; j < 8; ++j) {
+            std::uint64_t bytes = 0; // block[8j + i] in byte i
+            for (int i = 0; i < 8; ++i)
+                bytes |= std::uint64_t(block[8 * j + i]) << (8 * i);
+            bits |= ((bytes * 0x0102040810204080ULL) >> 56) << (8 * j);
+        }
         words[w] = bits;
     }
+    // The padding rows beyond 9999 may compare true; they are no numbers.
+    words[NumberSet::kWords - 1] &= (std::uint64_t(1) << (NumberSet::kSize % 64)) - 1;
     return result;
 }
 
@@ -590,7 +607,8 @@ void NumClass_4::op_dingweiLMC(const QString& x, CandidateTable& haoma, Candidat
     NumberSet* target = targetSlot(R_, ColIndex);
     if (!target)
         return;
-    Marking::strike(*target, haoma.candidates(), failingOf(foundPairDifferences(x, position, ape), flag));
+    Marking::strike(*target, haoma.candidates(),
+                    failingOf(foundPairDifferences(*this, x, position, ape), flag));
 }
 
 void NumClass_4::op_dingweiLMC_X(const QString& x, CandidateTable& haoma, const QString& position,
