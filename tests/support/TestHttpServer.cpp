@@ -123,7 +123,18 @@ void TestHttpServer::answer(QTcpSocket* socket, const Request& request)
     int status = response.status;
     QList<QPair<QByteArray, QByteArray>> headers = response.headers;
     const QByteArray range = request.headers.value("range");
-    if (status == 200 && response.honorRange && range.startsWith("bytes=")) {
+    // If-Range: the range only applies while the client's validator names this very body.
+    bool rangeStillValid = true;
+    if (request.headers.contains("if-range")) {
+        const QByteArray clientValidator = request.headers.value("if-range");
+        rangeStillValid = false;
+        for (const auto& header : headers) {
+            const QByteArray name = header.first.toLower();
+            if ((name == "etag" || name == "last-modified") && header.second == clientValidator)
+                rangeStillValid = true;
+        }
+    }
+    if (status == 200 && response.honorRange && rangeStillValid && range.startsWith("bytes=")) {
         const QByteArray spec = range.mid(6);
         const qint64 from = spec.left(spec.indexOf('-')).toLongLong();
         if (from >= body.size()) {

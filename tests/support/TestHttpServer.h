@@ -34,7 +34,8 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers; // extra headers, e.g. ETag
         int delayMs = 0;           // wait before answering
         qint64 dropAfterBytes = -1; // close the connection after this many body bytes
-        bool honorRange = true;    // answer "Range: bytes=N-" with 206
+        bool honorRange = true;    // answer "Range: bytes=N-" with 206 (a whole 200 when If-Range
+                                   // names a validator other than this response's ETag/Last-Modified)
         bool sendContentLength = true;
         int bodyChunkDelayMs = 0;  // pause between 16 KiB chunks of the body
     };

@@ -1,0 +1,40 @@
+#include "UpdateAddress.h"
+
+#include <QRegularExpression>
+
+namespace UpdateAddress {
+
+QString withScheme(const QString& address)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    const QString trimmed = address.trimmed();
+    if (trimmed.isEmpty() || scheme.match(trimmed).hasMatch())
+        return trimmed;
+    return u"http://" + trimmed;
+}
+
+QUrl toRequestUrl(const QString& address)
+{
+    const QUrl url(withScheme(address), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        return {};
+    return url;
+}
+
+QString asDirectory(const QString& address)
+{
+    const QString full = withScheme(address);
+    if (full.isEmpty() || full.endsWith(u'/'))
+        return full;
+    return full + u'/';
+}
+
+QUrl fileInFolder(const QString& folderSetting, const QString& fileName)
+{
+    if (folderSetting.trimmed().isEmpty() || !toRequestUrl(folderSetting).isValid())
+        return {};
+    return toRequestUrl(asDirectory(folderSetting) + fileName);
+}
+
+} // namespace UpdateAddress
