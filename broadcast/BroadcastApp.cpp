@@ -1,0 +1,105 @@
+#include "BroadcastApp.h"
+
+#include "BroadcastTray.h"
+#include "Broadcaster.h"
+#include "ClsIcon.h"
+#include "NoticeBoardMotion.h"
+#include "NoticeBoardWindow.h"
+#include "QuestionBox.h"
+#include "compC.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int WindowIconIndex = 7;
+
+} // namespace
+
+BroadcastApp::BroadcastApp(const QString& programDir, Clock& clock, TimerFactory& timers, ClipPlayer& player,
+                           QObject* parent)
+    : QObject(parent), m_programDir(programDir),
+      m_broadcaster(new Broadcaster(programDir, clock, timers, player, this)),
+      m_tray(new BroadcastTray(this)), m_board(new NoticeBoardWindow),
+      m_motion(new NoticeBoardMotion(timers, this))
+{
+    const QDir dir(programDir);
+    ClsIcon windowIcon;
+    if (windowIcon.LoadFromFile(dir.filePath(u"lm2.ico"_s)))
+        windowIcon.SetWndIcon(m_board, WindowIconIndex);
+    m_board->setCloseGuard([this] { return requestClose(); });
+
+    connect(m_broadcaster, &Broadcaster::drawShown, this,
+            [this](const BroadcastDraw& draw) { m_board->setDraw(draw.issue, draw.feedTime); });
+    connect(m_broadcaster, &Broadcaster::pictureChanged, m_board, &NoticeBoardWindow::setPicture);
+    connect(m_broadcaster, &Broadcaster::noticeBoardRequested, m_motion, &NoticeBoardMotion::rise);
+    connect(m_broadcaster, &Broadcaster::balloonRequested, m_tray, &BroadcastTray::showBalloon);
+    connect(m_motion, &NoticeBoardMotion::topChanged, this,
+            [this](int top) { m_board->move(m_boardLeft, top); });
+
+    auto refreshMenu = [this] { m_tray->updateEntries(m_broadcaster->settings()); };
+    connect(m_tray, &BroadcastTray::voiceClicked, this, [this, refreshMenu] {
+        m_broadcaster->toggleVoice();
+        refreshMenu();
+    });
+    connect(m_tray, &BroadcastTray::noticeBoardClicked, this, [this, refreshMenu] {
+        m_broadcaster->setStyle(BroadcastSettings::NoticeBoardStyle);
+        refreshMenu();
+    });
+    connect(m_tray, &BroadcastTray::balloonClicked, this, [this, refreshMenu] {
+        m_broadcaster->setStyle(BroadcastSettings::BalloonStyle);
+        refreshMenu();
+    });
+    connect(m_tray, &BroadcastTray::effectClicked, this, [this, refreshMenu] {
+        m_broadcaster->toggleEffect();
+        refreshMenu();
+    });
+    connect(m_tray, &BroadcastTray::exitClicked, this, [this] { requestClose(); });
+}
+
+BroadcastApp::~BroadcastApp()
+{
+    delete m_board;
+}
+
+bool BroadcastApp::start()
+{
+    m_tray->setIconFile(QDir(m_programDir).filePath(u"lm.ico"_s));
+    m_tray->show();
+    if (!m_broadcaster->loadSettings())
+        return false;
+    m_tray->updateEntries(m_broadcaster->settings());
+    placeBoard();
+    m_broadcaster->startPolling();
+    return true;
+}
+
+void BroadcastApp::placeBoard()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect workArea = screen ? screen->availableGeometry() : screenRect;
+    const int screenBottom = screenRect.y() + screenRect.height();
+    const int taskBarHeight = screenBottom - (workArea.y() + workArea.height());
+    m_boardLeft = screenRect.x() + screenRect.width() - m_board->width();
+    const int restTop = screenBottom - m_board->height() - taskBarHeight;
+    m_motion->setGeometry(restTop, screenBottom);
+    compC::SetWindowTopMost(m_board, m_boardLeft, screenBottom, m_board->width(), m_board->height());
+    m_board->show();
+}
+
+bool BroadcastApp::requestClose()
+{
+    const QString question = u"【注意】，关闭开间播报功能，将无法实时更新历史数据\r\n\r\n您确定要关闭么？"_s;
+    if (!QuestionBox::askOkCancel(m_board, u"操作提示"_s, question))
+        return false;
+    m_tray->hide();
+    m_broadcaster->stopPolling();
+    m_broadcaster->saveSettings();
+    emit quitRequested();
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Broadcaster;
+class BroadcastTray;
+class ClipPlayer;
+class Clock;
+class NoticeBoardMotion;
+class NoticeBoardWindow;
+class TimerFactory;
+
+// Puts the broadcaster together: tray, notice board, its movement and the closing question.
+class BroadcastApp : public QObject
+{
+    Q_OBJECT
+public:
+    BroadcastApp(const QString& programDir, Clock& clock, TimerFactory& timers, ClipPlayer& player,
+                 QObject* parent = nullptr);
+    ~BroadcastApp() override;
+
+    // The start-up steps; false when the settings could not be read (nothing is polled then).
+    bool start();
+    // Asks whether to close; on OK removes the tray icon, writes the settings and asks to quit.
+    bool requestClose();
+
+    Broadcaster& broadcaster() { return *m_broadcaster; }
+    BroadcastTray& tray() { return *m_tray; }
+    NoticeBoardWindow& board() { return *m_board; }
+    NoticeBoardMotion& motion() { return *m_motion; }
+    int boardLeft() const { return m_boardLeft; }
+
+signals:
+    void quitRequested();
+
+private:
+    void placeBoard();
+
+    QString m_programDir;
+    Broadcaster* m_broadcaster;
+    BroadcastTray* m_tray;
+    NoticeBoardWindow* m_board;
+    NoticeBoardMotion* m_motion;
+    int m_boardLeft = 0;
+};

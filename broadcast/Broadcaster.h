@@ -1,0 +1,74 @@
+#pragma once
+
+#include "BroadcastFeedReader.h"
+#include "BroadcastSettings.h"
+#include "SingleMessage.h"
+#include "SystemClass.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class Announcer;
+class ClipPlayer;
+class Clock;
+class FeedFetcher;
+class PollTimer;
+class TimerFactory;
+struct FetchResult;
+
+// The broadcaster's logic: polls its feed on the draw minutes, writes a new draw into info.ini
+// and asks for the notice board or the balloon tip and the spoken announcement.
+class Broadcaster : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int PollIntervalMs = 3000;
+
+    Broadcaster(const QString& programDir, Clock& clock, TimerFactory& timers, ClipPlayer& player,
+                QObject* parent = nullptr);
+    ~Broadcaster() override;
+
+    // Reads the settings; a failure shows the start-up message and returns false.
+    bool loadSettings();
+    // Fetches at once, then polls every three seconds.
+    void startPolling();
+    void stopPolling();
+    bool isPolling() const;
+
+    void poll();
+    void fetch();
+
+    BroadcastSettings& settings() { return m_settings; }
+    const SystemClass& ini() const { return m_ini; }
+    FeedFetcher& fetcher() { return *m_fetcher; }
+    Announcer& announcer() { return *m_announcer; }
+    bool isFetching() const;
+
+    // Writes tsSound at once, as the voice entry of the menu does.
+    void toggleVoice();
+    void toggleEffect();
+    void setStyle(const QString& style);
+    bool saveSettings() const;
+
+signals:
+    void drawShown(const BroadcastDraw& draw);
+    void noticeBoardRequested(); // once the announcement has been read out
+    void balloonRequested(const QString& title, const QString& text);
+    void pictureChanged(int index, const QString& picturePath);
+    void fetchDone(bool newDraw);
+
+private:
+    void onFetched(const FetchResult& result);
+    void reportFailure();
+
+    QString m_programDir;
+    SystemClass m_ini;
+    Clock& m_clock;
+    BroadcastSettings m_settings;
+    std::unique_ptr<PollTimer> m_pollTimer;
+    FeedFetcher* m_fetcher;
+    Announcer* m_announcer;
+    SingleMessage m_failureMessage;
+    bool m_boardPending = false;
+};

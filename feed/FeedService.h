@@ -1,0 +1,58 @@
+#pragma once
+
+#include "FeedDraw.h"
+#include "SingleMessage.h"
+#include "SystemClass.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class Clock;
+class FeedFetcher;
+class PollTimer;
+class TimerFactory;
+struct FetchResult;
+
+// The draw feed service: polls the feed in the minutes around the draw times and writes the ten
+// newest draws into info.ini whenever the feed shows a new issue.
+class FeedService : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int PollIntervalMs = 10000;
+    static constexpr int PauseAfterWriteSecs = 200;
+
+    FeedService(const QString& iniPath, Clock& clock, TimerFactory& timers, QObject* parent = nullptr);
+    ~FeedService() override;
+
+    FeedFetcher& fetcher() { return *m_fetcher; }
+
+    // Fetches at once, then polls every ten seconds.
+    void start();
+    void poll();
+    void GetInfo();
+
+    bool isFetching() const;
+    const QStringList& log() const { return m_log; }
+    QDateTime lastUpdateTime() const { return m_lastUpdateTime; }
+
+signals:
+    void logAdded(const QString& line);
+    void fetchDone(bool wrote);
+
+private:
+    void onFetched(const FetchResult& result);
+    bool writeDraws(const QList<FeedDraw>& draws);
+    void addLog(const QString& line);
+    void reportFailure();
+
+    SystemClass m_ini;
+    Clock& m_clock;
+    std::unique_ptr<PollTimer> m_pollTimer;
+    FeedFetcher* m_fetcher;
+    SingleMessage m_failureMessage;
+    QStringList m_log;
+    QDateTime m_lastUpdateTime;
+};

@@ -1,0 +1,14 @@
+#include "FeedApp.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("QuadrelFeed"));
+    // The window stays hidden; the service runs until it is ended from outside.
+    app.setQuitOnLastWindowClosed(false);
+    FeedApp feed(QApplication::applicationDirPath());
+    feed.start();
+    return app.exec();
+}

@@ -1,0 +1,372 @@
+#include "FakeTime.h"
+#include "FeedFetcher.h"
+#include "FeedService.h"
+#include "MessageSink.h"
+#include "SystemClass.h"
+#include "TestHttpServer.h"
+#include "TestProgramDir.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(TestHttpServer::Response)
+
+namespace {
+
+const QByteArray FeedPath = "/static/ssc/newlyopenlist.xml";
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QStringLiteral(QUADREL_FEED_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture");
+    return file.readAll();
+}
+
+// The feed with only its first count rows.
+QByteArray firstRows(const QByteArray& feed, int count)
+{
+    QList<QByteArray> kept;
+    int rows = 0;
+    for (const QByteArray& line : feed.split('\n')) {
+        if (line.trimmed().startsWith("<row") && ++rows > count)
+            continue;
+        kept.append(line);
+    }
+    return kept.join('\n');
+}
+
+TestHttpServer::Response ok(const QByteArray& body)
+{
+    TestHttpServer::Response response;
+    response.body = body;
+    return response;
+}
+
+// The keys of section [user] in the order the file holds them.
+QStringList userKeysInFileOrder(const QString& iniPath)
+{
+    QFile file(iniPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList keys;
+    bool inUser = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'['))
+            inUser = line.compare(u"[user]"_s, Qt::CaseInsensitive) == 0;
+        else if (inUser && line.contains(u'='))
+            keys.append(line.section(u'=', 0, 0).trimmed());
+    }
+    return keys;
+}
+
+struct RecordedMessage
+{
+    QString title;
+    QString text;
+};
+
+} // namespace
+
+class TestFeedService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newIssueWritesThirtyKeysInOrder();
+    void sameIssueWritesNothing();
+    void badFeedWritesNothing_data();
+    void badFeedWritesNothing();
+    void failureMessageNeverStacks();
+    void pollFollowsTimingRule_data();
+    void pollFollowsTimingRule();
+    void pauseAfterWrite();
+    void pollWaitsForRunningFetch();
+
+private:
+    void startService(const QByteArray& iniUser);
+    bool waitForFetch();
+    QString key(const QString& name) const;
+
+    std::unique_ptr<TestProgramDir> m_dir;
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<ManualTimerFactory> m_timers;
+    std::unique_ptr<FeedService> m_service;
+    QList<RecordedMessage> m_messages;
+};
+
+void TestFeedService::init()
+{
+    m_dir = std::make_unique<TestProgramDir>();
+    m_server = std::make_unique<TestHttpServer>();
+    QVERIFY(m_server->listen());
+    m_clock = std::make_unique<ManualClock>();
+    m_timers = std::make_unique<ManualTimerFactory>();
+    m_messages.clear();
+    MessageSink::setHandler([this](const QString& title, const QString& text, MessageSink::Icon) {
+        m_messages.append({title, text});
+    });
+}
+
+void TestFeedService::cleanup()
+{
+    m_service.reset();
+    m_timers.reset();
+    m_server.reset();
+    MessageSink::setHandler({});
+}
+
+void TestFeedService::startService(const QByteArray& iniUser)
+{
+    m_dir->writeIni("[sys]\nFeedUrl=" + m_server->url(QString::fromLatin1(FeedPath)).toString().toUtf8() +
+                    "\n[user]\n" + iniUser);
+    m_service = std::make_unique<FeedService>(m_dir->iniPath(), *m_clock, *m_timers);
+    m_service->fetcher().setTimeoutMs(500);
+}
+
+bool TestFeedService::waitForFetch()
+{
+    QSignalSpy done(m_service.get(), &FeedService::fetchDone);
+    return done.wait(5000);
+}
+
+QString TestFeedService::key(const QString& name) const
+{
+    SystemClass ini;
+    ini.setINIFileName(m_dir->iniPath());
+    return ini.GetIniKey(u"user"_s, name);
+}
+
+void TestFeedService::newIssueWritesThirtyKeysInOrder()
+{
+    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    startService("latestqh=20130823-023\ntsStyle=1\n");
+    QSignalSpy done(m_service.get(), &FeedService::fetchDone);
+    m_service->start();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.first().first().toBool(), true);
+    QCOMPARE(m_timers->timer(0)->interval(), FeedService::PollIntervalMs);
+    QVERIFY(m_timers->timer(0)->isActive());
+
+    QStringList expected{u"latestqh"_s, u"latestjh"_s, u"latesttm"_s};
+    for (int k = 1; k <= 9; ++k)
+        expected << u"qh_pre_%1"_s.arg(k) << u"jh_pre_%1"_s.arg(k) << u"tm_pre_%1"_s.arg(k);
+    // The stored issue key stays first; tsStyle, which the service does not own, is kept.
+    QStringList inFile = userKeysInFileOrder(m_dir->iniPath());
+    QVERIFY(inFile.removeOne(u"tsStyle"_s));
+    QCOMPARE(inFile, expected);
+
+    QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
+    QCOMPARE(key(u"latestjh"_s), u"33552"_s);
+    QCOMPARE(key(u"latesttm"_s), u"2013-08-23 10:00:40"_s);
+    QCOMPARE(key(u"qh_pre_9"_s), u"20130823-015"_s);
+    QCOMPARE(key(u"jh_pre_9"_s), u"81593"_s);
+    QCOMPARE(key(u"tm_pre_1"_s), u"2013-08-23 01:55:40"_s);
+    QCOMPARE(m_service->lastUpdateTime(), m_clock->now());
+    QCOMPARE(
+        m_service->log(),
+        (QStringList{u"xmlDoc 获取结果：True"_s,
+                     u"INI文件更新完毕——最新期号为：20130823-024最新开间时间为：2013-08-23 10:00:40"_s}));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestFeedService::sameIssueWritesNothing()
+{
+    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    startService("latestqh=20130823-024\nlatestjh=11111\n");
+    QFile before(m_dir->iniPath());
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray content = before.readAll();
+    before.close();
+
+    m_service->GetInfo();
+    QVERIFY(waitForFetch());
+    QFile after(m_dir->iniPath());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), content);
+    QCOMPARE(m_service->log(), QStringList{u"xmlDoc 获取结果：True"_s});
+    QVERIFY(!m_service->lastUpdateTime().isValid());
+}
+
+void TestFeedService::badFeedWritesNothing_data()
+{
+    QTest::addColumn<TestHttpServer::Response>("response");
+    QTest::addColumn<bool>("loaded"); // the XML itself was read
+
+    TestHttpServer::Response response;
+    response.status = 404;
+    QTest::newRow("not found") << response << false;
+    response = ok(fixture(u"service_feed.xml"_s));
+    response.dropAfterBytes = 200;
+    response.sendContentLength = false;
+    QTest::newRow("dropped mid-way") << response << false;
+    response = ok(fixture(u"service_feed.xml"_s));
+    response.delayMs = 2000;
+    QTest::newRow("too slow") << response << false;
+    response = ok(fixture(u"service_feed.xml"_s));
+    response.body += QByteArray(64 * 1024, ' ');
+    response.bodyChunkDelayMs = 150; // every chunk in time, the whole far too late
+    QTest::newRow("trickling") << response << false;
+    QTest::newRow("empty") << ok(QByteArray()) << false;
+    QTest::newRow("not xml") << ok("<html><body>maintenance</body>") << false;
+    QTest::newRow("too large") << ok("<r>" + QByteArray(2 * 1024 * 1024, ' ') + "</r>") << false;
+
+    const QByteArray good = fixture(u"service_feed.xml"_s);
+    QTest::newRow("nine rows") << ok(firstRows(good, 9)) << true;
+    QByteArray missing = good;
+    missing.replace(" opentime=\"2013-08-23 01:20:40\"", "");
+    QTest::newRow("row without time") << ok(missing) << true;
+    QByteArray badIssue = good;
+    badIssue.replace("20130823024", "2013082324");
+    QTest::newRow("malformed issue") << ok(badIssue) << true;
+    QByteArray badNumber = good;
+    badNumber.replace("3,3,5,5,2", "3,3,5,5");
+    QTest::newRow("malformed number") << ok(badNumber) << true;
+}
+
+void TestFeedService::badFeedWritesNothing()
+{
+    QFETCH(TestHttpServer::Response, response);
+    QFETCH(bool, loaded);
+    m_server->setRoute(FeedPath, response);
+    startService("latestqh=20130823-020\nlatestjh=12345\nlatesttm=01:35\n");
+    m_service->fetcher().setMaxBytes(1024 * 1024);
+    QFile before(m_dir->iniPath());
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray content = before.readAll();
+    before.close();
+
+    m_service->GetInfo();
+    QVERIFY(waitForFetch());
+    QFile after(m_dir->iniPath());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), content);
+    QCOMPARE(m_service->log().value(0), loaded ? u"xmlDoc 获取结果：True"_s : u"xmlDoc 获取结果：False"_s);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().title, u"操作提示"_s);
+    QCOMPARE(m_messages.first().text, u"数据读取失败"_s);
+
+    // The service keeps running: once the feed is sound again the next fetch writes.
+    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    m_service->GetInfo();
+    QVERIFY(waitForFetch());
+    QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
+}
+
+void TestFeedService::failureMessageNeverStacks()
+{
+    TestHttpServer::Response notFound;
+    notFound.status = 500;
+    m_server->setRoute(FeedPath, notFound);
+    startService("latesttm=09:50\n");
+    m_clock->set(QTime(10, 0, 20));
+
+    // While the first box is open (its own event loop runs), the next poll fails again.
+    int failuresWhileOpen = 0;
+    MessageSink::setHandler(
+        [this, &failuresWhileOpen](const QString& title, const QString& text, MessageSink::Icon) {
+            m_messages.append({title, text});
+            if (m_messages.size() > 1)
+                return;
+            QSignalSpy done(m_service.get(), &FeedService::fetchDone);
+            m_service->GetInfo();
+            if (done.wait(5000))
+                ++failuresWhileOpen;
+            m_timers->timer(0)->trigger(); // a poll while the box is open fetches nothing
+            QVERIFY(!m_service->isFetching());
+        });
+    m_service->start();
+    QVERIFY(waitForFetch());
+    QCOMPARE(failuresWhileOpen, 1);
+    QCOMPARE(m_messages.size(), 1);
+
+    // Once the box is closed, a later failure is reported again.
+    m_service->GetInfo();
+    QVERIFY(waitForFetch());
+    QCOMPARE(m_messages.size(), 2);
+}
+
+void TestFeedService::pollFollowsTimingRule_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QByteArray>("latesttm");
+    QTest::addColumn<bool>("fetches");
+    QTest::newRow("10:01:15 after 01:55") << QTime(10, 1, 15) << QByteArray("01:55") << true;
+    QTest::newRow("10:01:05 after 10:00") << QTime(10, 1, 5) << QByteArray("10:00") << false;
+    QTest::newRow("second five") << QTime(10, 1, 5) << QByteArray("01:55") << false;
+    QTest::newRow("stored time without minute") << QTime(10, 1, 30) << QByteArray("") << true;
+    QTest::newRow("morning") << QTime(8, 0, 30) << QByteArray("01:55") << false;
+}
+
+void TestFeedService::pollFollowsTimingRule()
+{
+    QFETCH(QTime, now);
+    QFETCH(QByteArray, latesttm);
+    QFETCH(bool, fetches);
+    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    startService("latestqh=20130823-023\nlatesttm=" + latesttm + '\n');
+    m_clock->set(now);
+    m_service->poll();
+    QCOMPARE(m_service->isFetching(), fetches);
+    if (fetches) {
+        QCOMPARE(m_service->log().value(0),
+                 u"时间标识：2013-08-23 %1开始激活 Getinfo"_s.arg(now.toString(u"HH:mm:ss"_s)));
+        QVERIFY(waitForFetch());
+        QCOMPARE(m_server->requestCount(), 1);
+    } else {
+        QVERIFY(m_service->log().isEmpty());
+        QCOMPARE(m_server->requestCount(), 0);
+    }
+}
+
+void TestFeedService::pauseAfterWrite()
+{
+    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    startService("latestqh=20130823-023\nlatesttm=01:55\n");
+    m_clock->set(QTime(10, 0, 15));
+    m_service->GetInfo();
+    QVERIFY(waitForFetch());
+    QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
+
+    // Make the stored time look old so only the pause can hold the poll back.
+    SystemClass ini;
+    ini.setINIFileName(m_dir->iniPath());
+    QVERIFY(ini.WriteIniKey(u"user"_s, u"latesttm"_s, u"01:55"_s));
+    const int requests = m_server->requestCount();
+    for (const QTime time : {QTime(10, 0, 20), QTime(10, 1, 30), QTime(10, 2, 59)}) {
+        m_clock->set(time);
+        m_service->poll();
+        QVERIFY2(!m_service->isFetching(), qPrintable(time.toString()));
+    }
+    // 10:03:35 is the first moment more than 200 s after the write; the rule then needs a slot.
+    m_clock->set(QTime(10, 10, 35));
+    m_service->poll();
+    QVERIFY(m_service->isFetching());
+    QVERIFY(waitForFetch());
+    QCOMPARE(m_server->requestCount(), requests + 1);
+}
+
+void TestFeedService::pollWaitsForRunningFetch()
+{
+    TestHttpServer::Response slow = ok(fixture(u"service_feed.xml"_s));
+    slow.delayMs = 300;
+    m_server->setRoute(FeedPath, slow);
+    startService("latestqh=20130823-023\nlatesttm=01:55\n");
+    m_clock->set(QTime(10, 1, 30));
+    m_service->poll();
+    m_service->poll();
+    m_service->GetInfo();
+    QVERIFY(waitForFetch());
+    QCOMPARE(m_server->requestCount(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestFeedService)
+#include "tst_feed_service.moc"
