@@ -6,7 +6,7 @@
 
 NumClass_4::MembershipTable NumClass_4::makeMembershipTable()
 {
-    MembershipTable table(std::size_t(NumberSet::kSize));
+    MembershipTable table(static_cast<std::size_t>(NumberSet::kSize));
     for (int r = 0; r < NumberSet::kSize; ++r)
         table[std::size_t(r)] = {r, 0};
     return table;
