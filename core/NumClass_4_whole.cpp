@@ -2,6 +2,7 @@
 #include "NumberAttributes.h"
 
 #include <array>
+#include <cstdint>
 
 // Whole-number filters. Each call turns its condition text into a lookup over the possible
 // attribute values once, unions the precomputed value sets of NumberAttributes and marks the
@@ -41,29 +42,65 @@ bool digitListHas(QStringView list, int v)
 }
 
 // Spaced list: the value matches when space, value, space occurs in the list (" 10 11 ").
-bool spacedListHas(QStringView list, int v)
+// Such an occurrence is exactly a space, a run without spaces and the next space, so one scan
+// from every space finds them all (neighbouring values share their space).
+class SpacedValues
 {
-    std::array<char16_t, 4> buffer{};
-    std::array<char16_t, 2> digits{};
-    const QStringView text = decimalText(v, digits);
-    buffer[0] = u' ';
-    for (qsizetype i = 0; i < text.size(); ++i)
-        buffer[std::size_t(i) + 1] = text[i].unicode();
-    buffer[std::size_t(text.size()) + 1] = u' ';
-    return list.contains(QStringView(buffer.data(), text.size() + 2));
-}
+public:
+    explicit SpacedValues(QStringView list)
+    {
+        qsizetype start = list.indexOf(u' ');
+        while (start >= 0) {
+            const qsizetype end = list.indexOf(u' ', start + 1);
+            if (end < 0)
+                break;
+            markValue(list.mid(start + 1, end - start - 1));
+            start = end;
+        }
+    }
 
-// The numbers whose value of `attribute` (0..maxValue) the predicate accepts.
+    bool has(int v) const { return v >= 0 && v < kLimit && m_listed[std::size_t(v)]; }
+
+private:
+    static constexpr int kLimit = 100;
+
+    // Only the decimal text of a value (no sign, no leading zero) can equal it.
+    void markValue(QStringView token)
+    {
+        if (token.isEmpty() || token.size() > 2 || (token.size() == 2 && token[0] == u'0'))
+            return;
+        int v = 0;
+        for (QChar c : token) {
+            if (c < u'0' || c > u'9')
+                return;
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        m_listed[std::size_t(v)] = true;
+    }
+
+    std::array<bool, kLimit> m_listed{};
+};
+
+// The numbers whose value of `attribute` (every number has one in 0..maxValue) the predicate
+// accepts. When most values are accepted, the rejected ones are united and the result inverted,
+// so a call never unites more than half of the value sets.
 template <typename Accepts>
 NumberSet numbersWithValues(Attr::Scalar attribute, int maxValue, Accepts&& accepts)
 {
     const Attr& attributes = Attr::instance();
+    std::array<bool, Attr::kMaxValue + 1> accepted{};
+    int acceptedCount = 0;
+    for (int v = 0; v <= maxValue; ++v) {
+        accepted[std::size_t(v)] = accepts(v);
+        acceptedCount += accepted[std::size_t(v)] ? 1 : 0;
+    }
+    const bool invert = 2 * acceptedCount > maxValue + 1;
     NumberSet result;
     for (int v = 0; v <= maxValue; ++v) {
-        if (accepts(v))
+        if (accepted[std::size_t(v)] != invert)
             result |= attributes.withValue(attribute, v);
     }
-    return result;
+    return invert ? ~result : result;
 }
 
 // Tick style over one attribute: kill mode ticks the numbers whose value is not listed,
@@ -87,8 +124,9 @@ void tickBySpacedList(const QString& x, CandidateTable& haoma, int ColIndex, int
 {
     if (!hasSlot(haoma, ColIndex))
         return;
+    const SpacedValues listed(x);
     tickByValues(haoma, ColIndex, flag,
-                 numbersWithValues(attribute, maxValue, [&](int v) { return spacedListHas(x, v); }));
+                 numbersWithValues(attribute, maxValue, [&](int v) { return listed.has(v); }));
 }
 
 // Sum (or sum tail) of the digits of one class. A number without a digit of the class has
@@ -104,9 +142,9 @@ void strikeByClassSum(QString& zhibiao, CandidateTable& haoma, int ColIndex, int
 
     const Attr& attributes = Attr::instance();
     const auto sumAttribute = Attr::Scalar(int(Attr::OddSum) + int(digitClass));
-    const QStringView list = zhibiao;
+    const SpacedValues spaced(tailForm ? QStringView() : QStringView(zhibiao));
     NumberSet listed = numbersWithValues(sumAttribute, Attr::kMaxValue, [&](int v) {
-        return tailForm ? digitListHas(list, v % 10) : spacedListHas(list, v);
+        return tailForm ? digitListHas(zhibiao, v % 10) : spaced.has(v);
     });
     listed &= attributes.hasClassDigit(digitClass);
 
@@ -114,15 +152,64 @@ void strikeByClassSum(QString& zhibiao, CandidateTable& haoma, int ColIndex, int
     Marking::strike(haoma.slot(ColIndex), haoma.candidates(), failing);
 }
 
-// The digits 0-9 named in a digit-set text; other characters name nothing.
-std::array<bool, 10> digitsOf(QStringView set)
+// The digits 0-9 named in a digit-set text, as a bit mask; other characters name nothing.
+std::uint16_t digitMaskOf(QStringView set)
 {
-    std::array<bool, 10> present{};
+    std::uint16_t mask = 0;
     for (QChar c : set) {
         if (c >= u'0' && c <= u'9')
-            present[std::size_t(c.unicode() - u'0')] = true;
+            mask = std::uint16_t(mask | (1u << (c.unicode() - u'0')));
     }
-    return present;
+    return mask;
+}
+
+// The numbers whose digit k lies in masks[k] for every position. The last two digits form the
+// same 100-bit pattern in every block of a hundred numbers, so the set is that pattern copied
+// into each block whose first two digits fit: at most 100 copies of two words.
+NumberSet fittingNumbers(const std::array<std::uint16_t, 4>& masks)
+{
+    NumberSet result;
+    std::uint64_t low = 0;  // numbers 00-63 of a block
+    std::uint64_t high = 0; // numbers 64-99
+    for (int c = 0; c < 10; ++c) {
+        if (!(masks[2] & (1u << c)))
+            continue;
+        for (int d = 0; d < 10; ++d) {
+            if (!(masks[3] & (1u << d)))
+                continue;
+            const int bit = c * 10 + d;
+            if (bit < 64)
+                low |= std::uint64_t(1) << bit;
+            else
+                high |= std::uint64_t(1) << (bit - 64);
+        }
+    }
+    if (low == 0 && high == 0)
+        return result;
+
+    std::uint64_t* words = result.words();
+    for (int a = 0; a < 10; ++a) {
+        if (!(masks[0] & (1u << a)))
+            continue;
+        for (int b = 0; b < 10; ++b) {
+            if (!(masks[1] & (1u << b)))
+                continue;
+            const int base = a * 1000 + b * 100;
+            const int word = base >> 6;
+            const int shift = base & 63;
+            words[word] |= low << shift;
+            if (shift == 0) {
+                words[word + 1] |= high;
+                continue;
+            }
+            words[word + 1] |= (low >> (64 - shift)) | (high << shift);
+            // A block ends at bit base + 99, so the third word exists whenever it gets bits.
+            const std::uint64_t spill = high >> (64 - shift);
+            if (spill)
+                words[word + 2] |= spill;
+        }
+    }
+    return result;
 }
 
 // One character of a shape pattern, 1-based, or the empty text past its end.
@@ -249,7 +336,8 @@ void NumClass_4::op_SXTAA(const QString& xt, CandidateTable& haoma, int ColIndex
         return;
     const QString previous = js_p4l4(preKaijiangnumber, P4L4);
     auto setFor = [&](const QString& letter, int position) {
-        return convertTo_XT(letter, patternChar(previous, position), fu, ge, zhong, re, wen, leng, lin, gu, chuan);
+        return convertTo_XT(letter, patternChar(previous, position), fu, ge, zhong, re, wen, leng, lin, gu,
+                            chuan);
     };
 
     QString patterns = xt;
@@ -260,8 +348,9 @@ void NumClass_4::op_SXTAA(const QString& xt, CandidateTable& haoma, int ColIndex
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
         const QString& pattern = pieces.at(i);
         const QString last = pattern.isEmpty() ? QString() : pattern.right(1);
-        op_zhixuan_FuShi_SingleA(haoma, setFor(patternChar(pattern, 1), 1), setFor(patternChar(pattern, 2), 2),
-                                 setFor(patternChar(pattern, 3), 3), setFor(last, 4), ColIndex, -1);
+        op_zhixuan_FuShi_SingleA(haoma, setFor(patternChar(pattern, 1), 1),
+                                 setFor(patternChar(pattern, 2), 2), setFor(patternChar(pattern, 3), 3),
+                                 setFor(last, 4), ColIndex, -1);
     }
 }
 
@@ -272,19 +361,8 @@ void NumClass_4::op_zhixuan_FuShi_SingleA(CandidateTable& haoma, const QString& 
 {
     if (!hasSlot(haoma, ColIndex))
         return;
-    const Attr& attributes = Attr::instance();
-    const std::array<QStringView, 4> sets{q, b, s, g};
-
-    NumberSet fitting = haoma.candidates();
-    for (int position = 1; position <= 4; ++position) {
-        const auto digits = digitsOf(sets[std::size_t(position - 1)]);
-        NumberSet atPosition;
-        for (int d = 0; d < 10; ++d) {
-            if (digits[std::size_t(d)])
-                atPosition |= attributes.digitAt(position, d);
-        }
-        fitting &= atPosition;
-    }
+    const NumberSet fitting =
+        fittingNumbers({digitMaskOf(q), digitMaskOf(b), digitMaskOf(s), digitMaskOf(g)});
     Marking::strike(haoma.slot(ColIndex), haoma.candidates(), isKillMode(flag) ? fitting : ~fitting);
 }
 
