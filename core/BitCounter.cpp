@@ -2,16 +2,29 @@
 
 void BitCounter::add(const NumberSet& s)
 {
-    NumberSet carry = s;
-    for (auto& plane : m_planes) {
-        if (carry.none())
-            return;
-        NumberSet next = plane & carry;
-        plane ^= carry;
-        carry = next;
+    // Word by word, so that the carry of most words dies after a plane or two and no
+    // temporary sets are built; only a carry out of the top plane makes a new plane.
+    NumberSet overflow;
+    bool overflowed = false;
+    const std::uint64_t* in = s.words();
+    std::uint64_t* out = overflow.words();
+    for (int w = 0; w < NumberSet::kWords; ++w) {
+        std::uint64_t carry = in[w];
+        for (auto& plane : m_planes) {
+            if (!carry)
+                break;
+            std::uint64_t& word = plane.words()[w];
+            const std::uint64_t next = word & carry;
+            word ^= carry;
+            carry = next;
+        }
+        if (carry) {
+            out[w] = carry;
+            overflowed = true;
+        }
     }
-    if (carry.any())
-        m_planes.push_back(carry);
+    if (overflowed)
+        m_planes.push_back(overflow);
 }
 
 // Numbers whose count is below value, by comparing the bit planes from the top.

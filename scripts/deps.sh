@@ -6,7 +6,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6charts6-dev qt6-qpa-plugins
     libgl-dev libsodium-dev libbenchmark-dev
-    espeak-ng sox python3 xvfb xauth fonts-noto-cjk
+    espeak-ng sox python3 xvfb xauth fonts-noto-cjk hyperfine
 )
 
 missing=()

@@ -1,0 +1,159 @@
+#include "run/FilterCommand.h"
+
+#include "FileC.h"
+#include "MessageSink.h"
+#include "draws/DrawCache.h"
+#include "model/ConditionImport.h"
+#include "model/SchemeFile.h"
+#include "run/FilterRun.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kProgram = u"quadrel-filter"_s;
+
+// Routes the library's messages to the error stream while the command runs.
+class MessagesToStream
+{
+public:
+    explicit MessagesToStream(QTextStream& err)
+    {
+        MessageSink::setHandler([&err](const QString& title, const QString& text, MessageSink::Icon) {
+            err << title << u": "_s << QString(text).replace(u"\r\n"_s, u" "_s) << u'\n';
+            err.flush();
+        });
+    }
+    ~MessagesToStream() { MessageSink::setHandler({}); }
+    MessagesToStream(const MessagesToStream&) = delete;
+    MessagesToStream& operator=(const MessagesToStream&) = delete;
+};
+
+int refuse(QTextStream& err, const QString& why)
+{
+    err << kProgram << u": "_s << why << u'\n';
+    err.flush();
+    return FilterCommand::InputNotRead;
+}
+
+struct Options
+{
+    QString scheme;
+    QString ini;
+    QString dataDir;
+    QString importFile;
+    QString saveScheme;
+    QString summaryFile;
+    bool countOnly = false;
+};
+
+std::optional<Options> parse(const QStringList& arguments, const QString& programDir, QString* error)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption ini(u"ini"_s, u"Draw record (info.ini) for a scheme without draws."_s,
+                                 u"FILE"_s);
+    const QCommandLineOption data(u"data"_s, u"Folder of the special-pattern files."_s, u"DIR"_s);
+    const QCommandLineOption import(u"import"_s, u"Condition import text applied before the run."_s,
+                                    u"FILE"_s);
+    const QCommandLineOption save(u"save-scheme"_s, u"Write the scheme after the import."_s, u"FILE"_s);
+    const QCommandLineOption summary(u"summary"_s, u"Write the summary records."_s, u"FILE"_s);
+    const QCommandLineOption count(u"count"_s, u"Print only the count."_s);
+    parser.addOptions({ini, data, import, save, summary, count});
+    parser.addPositionalArgument(u"SCHEME.json"_s, u"The scheme to run."_s);
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        *error = u"usage: quadrel-filter [--ini FILE] [--data DIR] [--import FILE] [--save-scheme FILE] "
+                 u"[--summary FILE] [--count] SCHEME.json"_s;
+        return std::nullopt;
+    }
+    Options options;
+    options.scheme = parser.positionalArguments().constFirst();
+    options.ini = parser.value(ini);
+    options.dataDir = parser.isSet(data) ? parser.value(data) : QDir(programDir).filePath(u"data"_s);
+    options.importFile = parser.value(import);
+    options.saveScheme = parser.value(save);
+    options.summaryFile = parser.value(summary);
+    options.countOnly = parser.isSet(count);
+    return options;
+}
+
+DrawHistory drawsFromIni(const QString& iniFile)
+{
+    DrawCache cache(iniFile);
+    cache.load();
+    return cache.history();
+}
+
+} // namespace
+
+int FilterCommand::run(const QStringList& arguments, const QString& programDir, QTextStream& out,
+                       QTextStream& err)
+{
+    const MessagesToStream messages(err);
+    QString error;
+    const std::optional<Options> options = parse(arguments, programDir, &error);
+    if (!options)
+        return refuse(err, error);
+
+    SchemeFile::ReadResult scheme = SchemeFile::load(options->scheme);
+    if (!scheme.model)
+        return refuse(err, u"方案文件无法读取（"_s + options->scheme + u"）："_s + scheme.error);
+    ConditionModel& model = *scheme.model;
+
+    if (!options->importFile.isEmpty()) {
+        QString text;
+        try {
+            text = FileC(FileC::FailureMode::Throw).Open_File_FromBinary(options->importFile);
+        } catch (const FileError& e) {
+            return refuse(err, u"导入文件无法读取（"_s + options->importFile + u"）："_s +
+                                   QString::fromUtf8(e.what()));
+        }
+        ImportConditions(text, model);
+    }
+
+    DrawHistory draws;
+    if (model.draws) {
+        draws = *model.draws;
+    } else {
+        const QString iniFile =
+            options->ini.isEmpty() ? QDir(programDir).filePath(u"info.ini"_s) : options->ini;
+        if (!options->ini.isEmpty() && !QFileInfo(iniFile).isFile())
+            return refuse(err, u"开奖记录文件不存在："_s + iniFile);
+        if (QFileInfo(iniFile).isFile())
+            draws = drawsFromIni(iniFile);
+    }
+
+    int exitCode = Success;
+    if (!options->saveScheme.isEmpty() && !SchemeFile::save(options->saveScheme, model, &error)) {
+        err << kProgram << u": "_s << u"方案文件未能保存（"_s << options->saveScheme << u"）："_s << error
+            << u'\n';
+        exitCode = OutputNotWritten;
+    }
+
+    FilterRun filterRun;
+    const RunOutcome outcome =
+        filterRun.run(model, RunContext::make(draws, model.P4L4, options->dataDir, programDir));
+    if (options->countOnly)
+        out << outcome.count << u'\n';
+    else
+        out << outcome.result << u'\n';
+    out.flush();
+
+    if (!options->summaryFile.isEmpty() &&
+        !FileC().Save_File(options->summaryFile, SummaryFileText(outcome.summary), -1)) {
+        err << kProgram << u": "_s << u"条件汇总信息未能保存："_s << options->summaryFile << u'\n';
+        exitCode = OutputNotWritten;
+    }
+    err << u"注数："_s << outcome.count << u" 条件数："_s << outcome.rGroups << u'\n';
+    err.flush();
+    return exitCode;
+}
