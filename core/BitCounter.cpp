@@ -1,30 +1,31 @@
 #include "BitCounter.h"
 
+#include <algorithm>
+#include <array>
+
 void BitCounter::add(const NumberSet& s)
 {
-    // Word by word, so that the carry of most words dies after a plane or two and no
-    // temporary sets are built; only a carry out of the top plane makes a new plane.
-    NumberSet overflow;
-    bool overflowed = false;
-    const std::uint64_t* in = s.words();
-    std::uint64_t* out = overflow.words();
-    for (int w = 0; w < NumberSet::kWords; ++w) {
-        std::uint64_t carry = in[w];
-        for (auto& plane : m_planes) {
-            if (!carry)
-                break;
-            std::uint64_t& word = plane.words()[w];
-            const std::uint64_t next = word & carry;
-            word ^= carry;
-            carry = next;
+    // Ripple the carry through the planes a whole plane at a time (the loops vectorise), and
+    // stop as soon as no word carries any more; only a carry out of the top plane makes a new
+    // plane.
+    std::array<std::uint64_t, NumberSet::kWords> carry;
+    std::copy(s.words(), s.words() + NumberSet::kWords, carry.begin());
+    for (auto& plane : m_planes) {
+        std::uint64_t* word = plane.words();
+        std::uint64_t alive = 0;
+        for (int w = 0; w < NumberSet::kWords; ++w) {
+            const std::uint64_t next = word[w] & carry[std::size_t(w)];
+            word[w] ^= carry[std::size_t(w)];
+            carry[std::size_t(w)] = next;
+            alive |= next;
         }
-        if (carry) {
-            out[w] = carry;
-            overflowed = true;
-        }
+        if (!alive)
+            return;
     }
-    if (overflowed)
-        m_planes.push_back(overflow);
+    NumberSet top;
+    std::copy(carry.begin(), carry.end(), top.words());
+    if (top.any())
+        m_planes.push_back(top);
 }
 
 // Numbers whose count is below value, by comparing the bit planes from the top.

@@ -210,9 +210,54 @@ template <std::size_t N> NumberSet numbersWithCode(const CodeWeights& w, const s
 // Two-digit values of a position pair: pass[a * 10 + b] for digits a (first) and b (second).
 using PairTable = std::array<bool, 100>;
 
+// For every ordered pair of distinct positions (i, j) and two-digit code ab, the numbers with
+// digit a at i and b at j; built once. A condition row usually lists a few codes, so ORing
+// their sets beats a pass over all numbers.
+class PairCodeSets
+{
+public:
+    static const PairCodeSets& instance()
+    {
+        static const PairCodeSets sets;
+        return sets;
+    }
+
+    const NumberSet& numbers(PositionPair pair, int code) const
+    {
+        return m_sets[std::size_t(index(pair))][std::size_t(code)];
+    }
+
+private:
+    static int index(PositionPair pair) { return (pair.first - 1) * 4 + (pair.second - 1); }
+
+    PairCodeSets() : m_sets(16)
+    {
+        const auto& attributes = NumberAttributes::instance();
+        for (int r = 0; r < NumberSet::kSize; ++r)
+            for (int i = 1; i <= 4; ++i)
+                for (int j = 1; j <= 4; ++j)
+                    if (i != j)
+                        m_sets[std::size_t(index({i, j}))]
+                              [std::size_t(attributes.digit(r, i) * 10 + attributes.digit(r, j))]
+                                  .set(r);
+    }
+
+    std::vector<std::array<NumberSet, 100>> m_sets; // [ordered pair][code]
+};
+
 NumberSet numbersWithPair(PositionPair pair, const PairTable& pass)
 {
-    return numbersWithCode(codeWeights({pair.first, pair.second}), pass);
+    if (pair.first == pair.second)
+        return numbersWithCode(codeWeights({pair.first, pair.second}), pass);
+    const int listed = int(std::count(pass.begin(), pass.end(), true));
+    // OR the smaller side: the listed codes, or the unlisted ones and take the complement.
+    const bool useListed = listed <= 50;
+    const auto& sets = PairCodeSets::instance();
+    NumberSet result;
+    for (int code = 0; code < 100; ++code)
+        if (pass[std::size_t(code)] == useListed)
+            result |= sets.numbers(pair, code);
+    return useListed ? result : ~result;
 }
 
 // Kill mode fails the rows whose value is found, keep mode the rows whose value is not.
@@ -246,7 +291,27 @@ NumberSet foundTripleCodes(const QString& str, const QString& position)
     if (!positions)
         return NumberSet();
     const auto found = codesIn<3>(str);
-    return numbersWithCode(codeWeights({(*positions)[0], (*positions)[1], (*positions)[2]}), found);
+    const auto [a, b, c] = *positions;
+    const int listed = int(std::count(found.begin(), found.end(), true));
+    // Few codes at three distinct positions: OR, per two-digit prefix, the pair set ANDed with
+    // the numbers whose third digit completes a listed code. Many codes: one pass.
+    if (a == b || a == c || b == c || listed > 120)
+        return numbersWithCode(codeWeights({a, b, c}), found);
+    const auto& attributes = NumberAttributes::instance();
+    const auto& pairs = PairCodeSets::instance();
+    NumberSet result;
+    for (int prefix = 0; prefix < 100; ++prefix) {
+        const bool* completions = found.data() + prefix * 10;
+        const int first = int(std::find(completions, completions + 10, true) - completions);
+        if (first == 10)
+            continue;
+        NumberSet third = attributes.digitAt(c, first);
+        for (int z = first + 1; z < 10; ++z)
+            if (completions[z])
+                third |= attributes.digitAt(c, z);
+        result |= pairs.numbers({a, b}, prefix) & third;
+    }
+    return result;
 }
 
 // Numbers whose two-digit code at the ordered pair occurs in lm; an unknown pair finds none.
