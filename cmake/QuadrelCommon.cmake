@@ -9,8 +9,7 @@ target_compile_definitions(quadrel_common_cfg INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 target_compile_options(quadrel_common_cfg INTERFACE
-    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
-    -Wnull-dereference)
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual)
 
 if(QUADREL_SANITIZE)
     target_compile_options(quadrel_common_cfg INTERFACE

@@ -295,7 +295,7 @@ NumberSet foundTripleCodes(const QString& str, const QString& position)
     const int listed = int(std::count(found.begin(), found.end(), true));
     // Few codes at three distinct positions: OR, per two-digit prefix, the pair set ANDed with
     // the numbers whose third digit completes a listed code. Many codes: one pass.
-    if (a == b || a == c || b == c || listed > 120)
+    if (a == b || a == c || b == c || listed > 24)
         return numbersWithCode(codeWeights({a, b, c}), found);
     const auto& attributes = NumberAttributes::instance();
     const auto& pairs = PairCodeSets::instance();
