@@ -135,8 +135,8 @@ void TestHttpServer::answer(QTcpSocket* socket, const Request& request)
         }
     }
     if (status == 200 && response.honorRange && rangeStillValid && range.startsWith("bytes=")) {
-        const QByteArray spec = range.mid(6);
-        const qint64 from = spec.left(spec.indexOf('-')).toLongLong();
+        const QByteArray byteRange = range.mid(6);
+        const qint64 from = byteRange.left(byteRange.indexOf('-')).toLongLong();
         if (from >= body.size()) {
             status = 416;
             headers.append({"Content-Range", "bytes */" + QByteArray::number(body.size())});

@@ -12,14 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ImageSpec
+struct ImageShape
 {
     int size;
     int bits; // 32 or 24 bit bitmap, 0 for PNG
 };
 
 // Eight images as "lm2.ico" has them; index 7 is the one every window shows.
-const QList<ImageSpec> kSpecs = {{16, 32}, {20, 24}, {24, 32}, {32, 24},
+const QList<ImageShape> kShapes = {{16, 32}, {20, 24}, {24, 32}, {32, 24},
                                  {40, 32}, {48, 0},  {64, 32}, {96, 24}};
 const QRgb kOpaqueRed = qRgba(255, 0, 0, 255);
 const QRgb kOpaqueBlue = qRgba(0, 0, 255, 255);
@@ -87,24 +87,24 @@ QByteArray pngImage(int size)
     return bytes;
 }
 
-QByteArray iconFile(const QList<ImageSpec>& specs)
+QByteArray iconFile(const QList<ImageShape>& shapes)
 {
     QList<QByteArray> images;
-    for (const ImageSpec& spec : specs)
-        images.append(spec.bits == 0 ? pngImage(spec.size) : bitmapImage(spec.size, spec.bits));
+    for (const ImageShape& shape : shapes)
+        images.append(shape.bits == 0 ? pngImage(shape.size) : bitmapImage(shape.size, shape.bits));
     QByteArray file;
     putU16(file, 0);
     putU16(file, 1);
-    putU16(file, quint16(specs.size()));
-    quint32 offset = quint32(6 + 16 * specs.size());
-    for (qsizetype i = 0; i < specs.size(); ++i) {
-        const ImageSpec& spec = specs.at(i);
-        file.append(char(spec.size >= 256 ? 0 : spec.size));
-        file.append(char(spec.size >= 256 ? 0 : spec.size));
+    putU16(file, quint16(shapes.size()));
+    quint32 offset = quint32(6 + 16 * shapes.size());
+    for (qsizetype i = 0; i < shapes.size(); ++i) {
+        const ImageShape& shape = shapes.at(i);
+        file.append(char(shape.size >= 256 ? 0 : shape.size));
+        file.append(char(shape.size >= 256 ? 0 : shape.size));
         file.append('\0');
         file.append('\0');
         putU16(file, 1);
-        putU16(file, quint16(spec.bits == 0 ? 32 : spec.bits));
+        putU16(file, quint16(shape.bits == 0 ? 32 : shape.bits));
         putU32(file, quint32(images.at(i).size()));
         putU32(file, offset);
         offset += quint32(images.at(i).size());
@@ -158,19 +158,19 @@ void TestClsIcon::loadsDirectoryAndDecodesEveryImage()
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(iconFile(kSpecs));
+        file.write(iconFile(kShapes));
     }
     ClsIcon icon;
     QVERIFY(icon.LoadFromFile(path));
-    QCOMPARE(icon.imageCount(), int(kSpecs.size()));
+    QCOMPARE(icon.imageCount(), int(kShapes.size()));
     for (int i = 0; i < icon.imageCount(); ++i) {
-        const ImageSpec& spec = kSpecs.at(i);
-        QCOMPARE(icon.entries().at(i).width, spec.size);
+        const ImageShape& shape = kShapes.at(i);
+        QCOMPARE(icon.entries().at(i).width, shape.size);
         const QImage image = icon.imageAt(i).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!image.isNull(), qPrintable(QString::number(i)));
-        QCOMPARE(image.size(), QSize(spec.size, spec.size));
-        const int last = spec.size - 1;
-        switch (spec.bits) {
+        QCOMPARE(image.size(), QSize(shape.size, shape.size));
+        const int last = shape.size - 1;
+        switch (shape.bits) {
         case 32:
             QCOMPARE(image.pixel(0, 0), kOpaqueRed);
             QCOMPARE(image.pixel(last, last), kOpaqueRed);
@@ -192,7 +192,7 @@ void TestClsIcon::loadsDirectoryAndDecodesEveryImage()
 void TestClsIcon::setsWindowIconAndKeepsDefaultWhenMissing()
 {
     ClsIcon icon;
-    QVERIFY(icon.LoadFromData(iconFile(kSpecs)));
+    QVERIFY(icon.LoadFromData(iconFile(kShapes)));
     QWidget window;
     QVERIFY(icon.SetWndIcon(&window, 7));
     QVERIFY(window.windowIcon().availableSizes().contains(QSize(96, 96)));
@@ -205,7 +205,7 @@ void TestClsIcon::setsWindowIconAndKeepsDefaultWhenMissing()
     QCOMPARE(window.windowIcon().cacheKey(), own.cacheKey());
 
     ClsIcon fewer;
-    QVERIFY(fewer.LoadFromData(iconFile(kSpecs.mid(0, 3))));
+    QVERIFY(fewer.LoadFromData(iconFile(kShapes.mid(0, 3))));
     QVERIFY(!fewer.SetWndIcon(&window, 7));
     QCOMPARE(window.windowIcon().cacheKey(), own.cacheKey());
     QVERIFY(!icon.SetWndIcon(nullptr, 0));
@@ -261,7 +261,7 @@ void TestClsIcon::malformedDirectory()
 
 void TestClsIcon::truncatedFilesNeverCrash()
 {
-    const QByteArray full = iconFile(kSpecs);
+    const QByteArray full = iconFile(kShapes);
     for (qsizetype length = 0; length < full.size(); length += 37) {
         ClsIcon icon;
         icon.LoadFromData(full.left(length));
@@ -269,7 +269,7 @@ void TestClsIcon::truncatedFilesNeverCrash()
             const QImage image = icon.imageAt(i);
             // An image whose bytes are cut off is either refused or decoded at its full size.
             if (!image.isNull())
-                QCOMPARE(image.width(), kSpecs.at(i).size);
+                QCOMPARE(image.width(), kShapes.at(i).size);
         }
     }
 }
