@@ -28,8 +28,8 @@ struct HeChaEntry
     QString kind;
     QString values;
     QString counts;
-    bool countRepeats = true;
-    QString text; // as shown in the summary
+    bool countOnce = true; // "计重" checked, 附加 "1": a value met in several pairs counts once
+    QString text;          // as shown in the summary
 };
 
 const QStringList& heChaKinds()
@@ -163,7 +163,8 @@ Result duanzu(GroupRun& run)
 }
 
 // 和差: always entry by entry; an entry of an unknown kind writes nothing, so every number
-// fails it. "计重" counts a value each time it occurs; clear, each value counts once.
+// fails it. "计重" checked (附加 "1") counts a value once however often it occurs (the
+// library's −1); clear (附加 "0") counts it each time.
 Result hecha(GroupRun& run)
 {
     const ConditionModel& m = run.model;
@@ -176,7 +177,7 @@ Result hecha(GroupRun& run)
                                 const HeChaEntry& entry = entries[r];
                                 if (const HeChaOp op = heChaOperation(entry.kind))
                                     (run.library.*op)(side, entry.values, column, modeFlag(false),
-                                                      entry.counts, modeFlag(!entry.countRepeats));
+                                                      entry.counts, modeFlag(entry.countOnce));
                             });
     QString kinds, texts;
     for (const HeChaEntry& entry : entries) {

@@ -183,6 +183,20 @@ private slots:
             }
             return broken == 1;
         });
+        // 附加 "1" counts a value once: 0055 (pair-sum tails 0 5 5 5 5 0) hits 5 once.
+        QTest::newRow("1-34 附加 1: a value counts once") << Setup([](ConditionModel& m) {
+            m.lv_hecha = {
+                {QStringLiteral("两码合"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("1")}};
+        }) << Rule([](const QString& n) { return NumClass_4().js_lmh(n).contains(u'5'); });
+        QTest::newRow("1-34 附加 0: every hit counts") << Setup([](ConditionModel& m) {
+            m.lv_hecha = {
+                {QStringLiteral("两码合"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("0")}};
+        }) << Rule([](const QString& n) { return NumClass_4().js_lmh(n).count(u'5') == 1; });
+        QTest::newRow("1-34 quick, 计重 clear: every hit counts") << Setup([](ConditionModel& m) {
+            m.cb_HCKJ = true;
+            m.fe_hecha[0] = QStringLiteral("5=1:0");
+            m.cb_hc[0] = false;
+        }) << Rule([](const QString& n) { return NumClass_4().js_lmh(n).count(u'5') == 1; });
         QTest::newRow("1-39 定位容错 1-1") << Setup([](ConditionModel& m) {
             m.lv_dwrc = {{QStringLiteral("1/*/*/*"), QStringLiteral("1-1"), QStringLiteral("删除")}};
         }) << Rule([](const QString& n) { return digitOf(n, 1) == 1; });
@@ -230,9 +244,9 @@ private slots:
         QVERIFY(tolerant.count > 0 && tolerant.count < 10000);
         QCOMPARE(tolerant.summary.first().maintype, QStringLiteral("两码合;三码差;"));
         QCOMPARE(tolerant.summary.first().zhibiao, QStringLiteral("5=1:1;27;"));
-        // The entry "5=1:1": two-digit sums with tail 5 hit exactly once.
+        // The entry "5=1:1" with "计重" checked: some two-digit sum has the tail 5 (counted once).
         const NumClass_4 lib;
-        NumberSet inFirst = expectedSet([&](const QString& n) { return lib.js_lmh(n).count(u'5') == 1; });
+        NumberSet inFirst = expectedSet([&](const QString& n) { return lib.js_lmh(n).contains(u'5'); });
         QVERIFY((numbersOf(direct) & ~inFirst).none());
     }
 
