@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -242,6 +243,11 @@ void UpdateProcedure::onHttpState(const QString& totalSize, float percent, const
 
 void UpdateProcedure::tick()
 {
+    // A question or message box runs its own event loop, in which the step timer goes on
+    // firing: a step still waiting for the user must not be taken a second time.
+    if (m_stepping)
+        return;
+    const QScopedValueRollback<bool> stepping(m_stepping, true);
     // One transition per tick: the state is read once, before any step changes it.
     const QString state = m_rows[StateRow];
     if (state == replacingText())

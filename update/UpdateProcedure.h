@@ -117,6 +117,7 @@ private:
     int m_progress = 0;
     int m_packageTicks = 0;
     bool m_packageFailedToStart = false;
+    bool m_stepping = false; // inside tick()
     bool m_inProgress = false;
     bool m_canStart = true;
     bool m_canPauseStop = false;

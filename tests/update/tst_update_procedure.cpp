@@ -55,6 +55,8 @@ private slots:
     void refusesUnverifiedPackage_data();
     void refusesUnverifiedPackage();
     void movesOneStepPerTick();
+    void asksOnceWhileQuestionIsOpen_data();
+    void asksOnceWhileQuestionIsOpen();
     void endsClosableWhenPackageGivesNoResult_data();
     void endsClosableWhenPackageGivesNoResult();
     void refusesCloseWhileDownloadingAndResumesAfterPause();
@@ -369,6 +371,39 @@ void TestUpdateProcedure::movesOneStepPerTick()
     procedure->tick();
     QCOMPARE(m_questions.size(), 1);
     QCOMPARE(m_questions.first().text, UpdateQuestion);
+}
+
+void TestUpdateProcedure::asksOnceWhileQuestionIsOpen_data()
+{
+    QTest::addColumn<QByteArray>("readme");
+    QTest::addColumn<QString>("startedProgram");
+    QTest::newRow("update") << QByteArray("update") << UpdateFiles::mainProgramName();
+    QTest::newRow("setup") << QByteArray("setup") << QStringLiteral("lq_setup_2.0.exe");
+}
+
+void TestUpdateProcedure::asksOnceWhileQuestionIsOpen()
+{
+    QFETCH(QByteArray, readme);
+    QFETCH(QString, startedProgram);
+    const QByteArray package = UpdateFixture::packageScript(readme);
+    m_fixture->publish(package, m_fixture->sign(package));
+    const auto procedure = makeProcedure(m_fixture->verifier());
+    // A question box runs its own event loop, in which the step timer goes on firing.
+    procedure->setAsker([&](const QString& title, const QString& text) {
+        m_questions.append({title, text});
+        for (int i = 0; i < 3; ++i)
+            procedure->tick();
+        return true;
+    });
+    QSignalSpy closing(procedure.get(), &UpdateProcedure::closeRequested);
+    procedure->start();
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(9),
+                              20000);
+    QVERIFY(tickUntil(*procedure, [&] { return closing.count() > 0; }));
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(m_started, QStringList{m_fixture->filePath(startedProgram)});
+    QCOMPARE(closing.count(), 1);
+    QCOMPARE(m_fixture->iniValue(QStringLiteral("version")), QStringLiteral("2.0"));
 }
 
 void TestUpdateProcedure::endsClosableWhenPackageGivesNoResult_data()
