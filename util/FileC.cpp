@@ -70,7 +70,7 @@ bool FileC::Save_File(const QString& FileName, const QString& content, int flag)
     const QString target = flag == -1 ? FileName : File_Rename_Appdix(FileName, QStringLiteral("复件"));
     const DecodedText previous = existingEncoding(target);
 
-    QByteArray bytes = TextCodec::encode(content + QStringLiteral("\r\n"), previous.encoding);
+    QByteArray bytes = TextCodec::encodeFile(content + QStringLiteral("\r\n"), previous.encoding);
     if (previous.byteOrderMark)
         bytes.prepend("\xEF\xBB\xBF");
     QSaveFile file(target);

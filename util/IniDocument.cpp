@@ -9,6 +9,11 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+bool isLineBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+}
+
 bool isCommentStart(QChar c)
 {
     return c == u';' || c == u'#';
@@ -122,7 +127,15 @@ QString IniDocument::cleanValue(const QString& raw)
 {
     QString value = raw;
     value.remove(QChar(u'\0'));
-    return value.trimmed();
+    // Only the blanks of the line format go; a full-width space (U+3000) or a no-break space at
+    // either end is part of the text, as in a promotion text laid out with them.
+    qsizetype begin = 0;
+    qsizetype end = value.size();
+    while (begin < end && isLineBlank(value.at(begin)))
+        ++begin;
+    while (end > begin && isLineBlank(value.at(end - 1)))
+        --end;
+    return value.mid(begin, end - begin);
 }
 
 QString IniDocument::storableValue(const QString& value)

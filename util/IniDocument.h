@@ -40,7 +40,7 @@ public:
     static bool isValidKeyName(const QString& key);
     // What a value turns into when written: line breaks become spaces, NULs go.
     static QString storableValue(const QString& value);
-    // What a value read from a line turns into: NULs removed, trimmed.
+    // What a value read from a line turns into: NULs removed, ASCII blanks trimmed at both ends.
     static QString cleanValue(const QString& raw);
 
 private:

@@ -1,9 +1,11 @@
 #include "ProcessTerminator.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -60,6 +62,14 @@ bool hasEnded(int pidFd, pid_t pid)
     const QByteArray line = stat.readAll();
     const qsizetype close = line.lastIndexOf(')');
     return close >= 0 && close + 2 < line.size() && line.at(close + 2) == 'Z';
+}
+
+// Lets the calling program's pending window events run, so that its window keeps answering.
+void letPendingEventsRun()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app != nullptr && app->thread() == QThread::currentThread())
+        QCoreApplication::processEvents();
 }
 
 struct Target
@@ -146,7 +156,8 @@ bool terminateByName(const QString& wantedName)
 
     // Ask first so that the programs can finish writing their files, then insist.
     const QDeadlineTimer grace(kGraceMs);
-    for (;;) {
+    while (!targets.isEmpty()) {
+        letPendingEventsRun();
         const bool allEnded = std::all_of(targets.cbegin(), targets.cend(), [](const Target& target) {
             return hasEnded(target.pidFd, target.pid);
         });

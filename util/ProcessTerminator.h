@@ -25,7 +25,8 @@ QString executableNameOf(pid_t pid);
 bool matches(const QString& executableName, const QString& wantedName);
 
 // Asks every matching process to end, ends by force those still running after a short grace
-// time, and ends the calling process last when it matches too. True when one was ended.
+// time, and ends the calling process last when it matches too. True when one was ended. Once a
+// process has been asked, the caller's pending events run (its window keeps answering meanwhile).
 bool terminateByName(const QString& wantedName);
 
 } // namespace ProcessTerminator

@@ -110,6 +110,14 @@ QByteArray encode(const QString& text, TextEncoding encoding)
     return encoder.encode(text);
 }
 
+QByteArray encodeFile(const QString& text, TextEncoding encoding)
+{
+    const QByteArray bytes = encode(text, encoding);
+    if (encoding == TextEncoding::Gb18030 && isValidUtf8(bytes))
+        return text.toUtf8(); // plain ASCII is the same in both
+    return bytes;
+}
+
 namespace detail {
 
 QString gb18030DecodeWithIconv(const QByteArray& bytes)

@@ -21,6 +21,9 @@ namespace TextCodec {
 // UTF-8 when the bytes are valid UTF-8 (a BOM is dropped), otherwise GB18030.
 DecodedText decode(const QByteArray& bytes);
 QByteArray encode(const QString& text, TextEncoding encoding);
+// The bytes of a whole file that is to keep the encoding it had: as encode(), except that GB18030
+// bytes that happen to form valid UTF-8 are written as UTF-8, because decode() would read them so.
+QByteArray encodeFile(const QString& text, TextEncoding encoding);
 
 // The encoding decode() would choose for these bytes.
 TextEncoding detect(const QByteArray& bytes);

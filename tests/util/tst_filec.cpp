@@ -46,6 +46,8 @@ private slots:
     void saveWithCopyFlagWritesCopyOnly();
     void saveWithEmptyNameWritesNothingAndTellsUser();
     void saveKeepsGbkOfExistingFile();
+    void saveToGbkFileReadsBackAsSaved_data();
+    void saveToGbkFileReadsBackAsSaved();
     void saveIntoMissingFolderFails();
     void readFailuresGiveErrorText_data();
     void readFailuresGiveErrorText();
@@ -117,6 +119,24 @@ void TestFileC::saveKeepsGbkOfExistingFile()
     QVERIFY(FileC().Save_File(path, u"新 1234"_s, -1));
     QCOMPARE(readBytes(path), QByteArray("\xD0\xC2 1234\r\n"));
     QCOMPARE(FileC().Open_File_FromBinary(path), u"新 1234\r\n"_s);
+}
+
+void TestFileC::saveToGbkFileReadsBackAsSaved_data()
+{
+    QTest::addColumn<QString>("content");
+    // 录 is C2 BC in GBK, which is also the UTF-8 form of ¼.
+    QTest::newRow("GBK bytes that look like UTF-8") << u"录"_s;
+    QTest::newRow("mixed") << u"录入 0123 中文"_s;
+    QTest::newRow("ascii") << u"0123 4567"_s;
+}
+
+void TestFileC::saveToGbkFileReadsBackAsSaved()
+{
+    QFETCH(QString, content);
+    const QString path = m_dir.filePath(u"gbk-resave.txt"_s);
+    writeBytes(path, "\xD6\xD0\xCE\xC4\r\n"); // 中文 in GBK
+    QVERIFY(FileC().Save_File(path, content, -1));
+    QCOMPARE(FileC().Open_File_FromBinary(path), content + u"\r\n"_s);
 }
 
 void TestFileC::saveIntoMissingFolderFails()

@@ -62,6 +62,13 @@ void TestIniFile::readsValue_data()
                                         << u"latestqh"_s << u"20130823-001"_s;
     QTest::newRow("spaces around names")
         << QByteArray("[ user ]\r\n  key = v \r\n") << u"user"_s << u"key"_s << u"v"_s;
+    QTest::newRow("tabs around value")
+        << QByteArray("[user]\r\nkey=\t12\t\r\n") << u"user"_s << u"key"_s << u"12"_s;
+    QTest::newRow("full-width spaces kept")
+        << QByteArray("[user]\r\ntuiguang= \xE3\x80\x80\xE6\x8E\xA8\xE3\x80\x80 \r\n") << u"user"_s
+        << u"tuiguang"_s << u"\u3000推\u3000"_s;
+    QTest::newRow("GBK full-width space kept") << QByteArray("[user]\r\ntuiguang=\xA1\xA1\xCD\xC6\r\n")
+                                               << u"user"_s << u"tuiguang"_s << u"\u3000推"_s;
     QTest::newRow("NUL removed") << QByteArray("[user]\r\nkey=1\0002\r\n", 17) << u"user"_s << u"key"_s
                                  << u"12"_s;
     QTest::newRow("equals in value") << QByteArray("[user]\r\nkey=a=b\r\n") << u"user"_s << u"key"_s

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -126,8 +127,13 @@ void TestUtilities::terminateEndsProcessByNameInAnyCase()
     child.start(sleeper, {u"60"_s});
     QVERIFY(child.waitForStarted());
 
+    // The caller's pending events run once a process has been asked to end.
+    bool eventRan = false;
+    QTimer::singleShot(0, this, [&eventRan] { eventRan = true; });
     QVERIFY(SystemClass::TerminateProcessByNameA(u"QUADRELTE"_s));
-    QVERIFY(child.waitForFinished(5000));
+    QVERIFY(eventRan);
+    // Those events may already have seen the child end.
+    QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit); // ended by a signal
     QVERIFY(!SystemClass::TerminateProcessByNameA(u"quadrelte"_s));
 }
@@ -142,14 +148,18 @@ void TestUtilities::terminateForcesProcessThatIgnoresRequest()
     QVERIFY(child.waitForReadyRead(10000)); // it has set SIGTERM aside
 
     QVERIFY(SystemClass::TerminateProcessByNameA(u"quadrelst"_s));
-    QVERIFY(child.waitForFinished(5000));
+    QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 }
 
 void TestUtilities::terminateUnknownNameEndsNothing()
 {
+    bool eventRan = false;
+    QTimer::singleShot(0, this, [&eventRan] { eventRan = true; });
     QVERIFY(!SystemClass::TerminateProcessByNameA(u"zqxnosuch"_s));
     QVERIFY(!SystemClass::TerminateProcessByNameA(QString()));
+    QVERIFY(!eventRan); // nothing ended, so the caller's events wait for its own loop
+    QTRY_VERIFY(eventRan);
 }
 
 void TestUtilities::terminateOwnNameEndsCaller()
