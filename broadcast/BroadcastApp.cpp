@@ -36,7 +36,11 @@ BroadcastApp::BroadcastApp(const QString& programDir, Clock& clock, TimerFactory
     connect(m_broadcaster, &Broadcaster::drawShown, this,
             [this](const BroadcastDraw& draw) { m_board->setDraw(draw.issue, draw.feedTime); });
     connect(m_broadcaster, &Broadcaster::pictureChanged, m_board, &NoticeBoardWindow::setPicture);
-    connect(m_broadcaster, &Broadcaster::noticeBoardRequested, m_motion, &NoticeBoardMotion::rise);
+    connect(m_broadcaster, &Broadcaster::noticeBoardRequested, this, [this] {
+        // The frame is known only once the window system has decorated the shown board.
+        updateBoardPlace();
+        m_motion->rise();
+    });
     connect(m_broadcaster, &Broadcaster::balloonRequested, m_tray, &BroadcastTray::showBalloon);
     connect(m_motion, &NoticeBoardMotion::topChanged, this,
             [this](int top) { m_board->move(m_boardLeft, top); });
@@ -78,17 +82,30 @@ bool BroadcastApp::start()
     return true;
 }
 
-void BroadcastApp::placeBoard()
+BroadcastApp::BoardPlace BroadcastApp::boardPlace(const QRect& screen, const QRect& workArea,
+                                                  const QSize& frameSize)
+{
+    const int screenBottom = screen.y() + screen.height();
+    const int taskBarHeight = screenBottom - (workArea.y() + workArea.height());
+    return {screen.x() + screen.width() - frameSize.width(),
+            screenBottom - frameSize.height() - taskBarHeight, screenBottom};
+}
+
+void BroadcastApp::updateBoardPlace()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const QRect workArea = screen ? screen->availableGeometry() : screenRect;
-    const int screenBottom = screenRect.y() + screenRect.height();
-    const int taskBarHeight = screenBottom - (workArea.y() + workArea.height());
-    m_boardLeft = screenRect.x() + screenRect.width() - m_board->width();
-    const int restTop = screenBottom - m_board->height() - taskBarHeight;
-    m_motion->setGeometry(restTop, screenBottom);
-    compC::SetWindowTopMost(m_board, m_boardLeft, screenBottom, m_board->width(), m_board->height());
+    // Window positions are those of the frame, so the frame's size decides where the board fits.
+    const BoardPlace place = boardPlace(screenRect, workArea, m_board->frameGeometry().size());
+    m_boardLeft = place.left;
+    m_motion->setGeometry(place.restTop, place.hiddenTop);
+}
+
+void BroadcastApp::placeBoard()
+{
+    updateBoardPlace();
+    compC::SetWindowTopMost(m_board, m_boardLeft, m_motion->top(), m_board->width(), m_board->height());
     m_board->show();
 }
 

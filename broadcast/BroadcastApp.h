@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class Broadcaster;
@@ -31,11 +33,22 @@ public:
     NoticeBoardMotion& motion() { return *m_motion; }
     int boardLeft() const { return m_boardLeft; }
 
+    // Where the board goes, its window frame included: right edge on the screen's right edge,
+    // at rest just above the task bar, hidden just below the screen.
+    struct BoardPlace
+    {
+        int left = 0;
+        int restTop = 0;
+        int hiddenTop = 0;
+    };
+    static BoardPlace boardPlace(const QRect& screen, const QRect& workArea, const QSize& frameSize);
+
 signals:
     void quitRequested();
 
 private:
     void placeBoard();
+    void updateBoardPlace();
 
     QString m_programDir;
     Broadcaster* m_broadcaster;

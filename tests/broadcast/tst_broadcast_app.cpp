@@ -46,6 +46,8 @@ private slots:
     void closeCancelKeepsRunning();
     void closeOkWritesSettings();
     void newDrawRaisesBoard();
+    void boardPlaceCountsFrame_data();
+    void boardPlaceCountsFrame();
 
 private:
     std::unique_ptr<BroadcastApp> makeApp(const QByteArray& user);
@@ -237,7 +239,42 @@ void TestBroadcastApp::newDrawRaisesBoard()
     QCOMPARE(m_app->board().y(), m_app->motion().restTop());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(m_app->motion().restTop(), screen.bottom() + 1 - 120 - (screen.bottom() - work.bottom()));
+    // At rest the whole window, frame included, sits on the screen's right edge above the task bar.
+    const QRect frame = m_app->board().frameGeometry();
+    QCOMPARE(frame.bottom(), work.bottom());
+    QCOMPARE(frame.right(), screen.right());
+}
+
+void TestBroadcastApp::boardPlaceCountsFrame_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("restTop");
+    QTest::addColumn<int>("hiddenTop");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("no frame, task bar 40")
+        << screen << QRect(0, 0, 1024, 728) << QSize(216, 120) << 808 << 608 << 768;
+    // Title bar and borders: the whole decorated window stays on screen and above the task bar.
+    QTest::newRow("decorated, task bar 40")
+        << screen << QRect(0, 0, 1024, 728) << QSize(218, 141) << 806 << 587 << 768;
+    QTest::newRow("second screen, no task bar")
+        << QRect(1024, 100, 800, 600) << QRect(1024, 100, 800, 600) << QSize(218, 141) << 1606 << 559 << 700;
+}
+
+void TestBroadcastApp::boardPlaceCountsFrame()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, workArea);
+    QFETCH(QSize, frame);
+    QFETCH(int, left);
+    QFETCH(int, restTop);
+    QFETCH(int, hiddenTop);
+    const BroadcastApp::BoardPlace place = BroadcastApp::boardPlace(screen, workArea, frame);
+    QCOMPARE(place.left, left);
+    QCOMPARE(place.restTop, restTop);
+    QCOMPARE(place.hiddenTop, hiddenTop);
 }
 
 QTEST_MAIN(TestBroadcastApp)

@@ -346,7 +346,7 @@ void TestFeedService::pauseAfterWrite()
         m_service->poll();
         QVERIFY2(!m_service->isFetching(), qPrintable(time.toString()));
     }
-    // 10:03:35 is the first moment more than 200 s after the write; the rule then needs a slot.
+    // From 10:03:36 the write lies more than 200 s back; the rule then needs a slot.
     m_clock->set(QTime(10, 10, 35));
     m_service->poll();
     QVERIFY(m_service->isFetching());
