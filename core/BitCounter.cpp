@@ -36,7 +36,7 @@ NumberSet BitCounter::lessThan(long long value) const
     const int planes = int(m_planes.size());
     if (planes < 62 && value >= (1LL << planes))
         return NumberSet::all();
-    NumberSet less;                    // decided: count < value
+    NumberSet less;                     // decided: count < value
     NumberSet equal = NumberSet::all(); // undecided: higher bits equal so far
     for (int b = planes - 1; b >= 0; --b) {
         const bool valueBit = (value >> b) & 1;

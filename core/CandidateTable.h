@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 // The candidate table of the filter run: rows 0-9999 (one per number) and a flag row 10000,

@@ -6,7 +6,6 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <vector>
 
@@ -30,9 +29,10 @@ public:
     int GetStringPosition(const QString& str, const QString& findstr, int Index) const;
 
     // ---- Digit attributes -----------------------------------------------------------------
-    QString convertTo_XT(const QString& x, const QString& preKaijiangnumber, const QString& fu, const QString& ge,
-                         const QString& zhong, const QString& re, const QString& wen, const QString& leng,
-                         const QString& lin, const QString& gu, const QString& chuan) const;
+    QString convertTo_XT(const QString& x, const QString& preKaijiangnumber, const QString& fu,
+                         const QString& ge, const QString& zhong, const QString& re, const QString& wen,
+                         const QString& leng, const QString& lin, const QString& gu,
+                         const QString& chuan) const;
     QString Js_HeZhi(const QString& x) const;
     QString js_HZ(const QString& x) const;
     QString Js_HW(const QString& x) const;
@@ -82,7 +82,8 @@ public:
     void op_HKzc(const QString& x, CandidateTable& haoma, int ColIndex, int flag) const;
     // Spaced-sum tick operations.
     void op_HeZhiA(const QString& x, CandidateTable& haoma, int ColIndex, int flag) const;
-    void op_hezhi_p3l3A(const QString& x, CandidateTable& haoma, const QString& p3l3, int ColIndex, int flag) const;
+    void op_hezhi_p3l3A(const QString& x, CandidateTable& haoma, const QString& p3l3, int ColIndex,
+                        int flag) const;
     // AC strike operation (single mode).
     void op_AC(const QString& geshu, CandidateTable& haoma, int ColIndex, int flag) const;
     // Digit-class sum strike operations; zhibiao is normalised in place in sum form.
@@ -94,9 +95,9 @@ public:
     void op_XSHZ(QString& zhibiao, CandidateTable& haoma, int ColIndex, int flagHW, int flag) const;
     // Shape patterns (kill mode only).
     void op_SXTAA(const QString& xt, CandidateTable& haoma, int ColIndex, int flag, bool P4L4,
-                  const QString& preKaijiangnumber, const QString& fu, const QString& ge, const QString& zhong,
-                  const QString& re, const QString& wen, const QString& leng, const QString& lin, const QString& gu,
-                  const QString& chuan) const;
+                  const QString& preKaijiangnumber, const QString& fu, const QString& ge,
+                  const QString& zhong, const QString& re, const QString& wen, const QString& leng,
+                  const QString& lin, const QString& gu, const QString& chuan) const;
     void op_zhixuan_FuShi_SingleA(CandidateTable& haoma, const QString& q, const QString& b, const QString& s,
                                   const QString& g, int ColIndex, int flag) const;
     // Quick test of one number: empty when any character of x occurs in it.
@@ -104,41 +105,49 @@ public:
 
     // ---- Positional filters ---------------------------------------------------------------
     void op_dingweiA(const QString& x, int position, CandidateTable& haoma, int ColIndex, int flag) const;
-    void op_DWRC(const QString& zhibiao, const QString& rongcuo, int flag, CandidateTable& rx, int ColIndex) const;
+    void op_DWRC(const QString& zhibiao, const QString& rongcuo, int flag, CandidateTable& rx,
+                 int ColIndex) const;
     void op_DWYM(const QString& str, CandidateTable& haoma, CandidateTable& r_DWSM, const QString& position,
                  int ColIndex) const;
-    void op_dwxt(const QString& zhibiao, int flag, CandidateTable& haoma, int ColIndex, const QString& PreHaoMa) const;
+    void op_dwxt(const QString& zhibiao, int flag, CandidateTable& haoma, int ColIndex,
+                 const QString& PreHaoMa) const;
     void op_dw_3mA(const QString& str, CandidateTable& haoma, CandidateTable& r_DWSM, const QString& position,
                    int ColIndex, int flag) const;
     // Same rule as op_dw_3mA, written into haoma itself (direct evaluation).
-    void op_dw_3m(const QString& str, CandidateTable& haoma, const QString& position, int ColIndex, int flag) const;
-    void op_dingweiLMA(const QString& position, const QString& lm, CandidateTable& haoma, CandidateTable& r_D_LM,
-                       int ColIndex, int flag) const;
+    void op_dw_3m(const QString& str, CandidateTable& haoma, const QString& position, int ColIndex,
+                  int flag) const;
+    void op_dingweiLMA(const QString& position, const QString& lm, CandidateTable& haoma,
+                       CandidateTable& r_D_LM, int ColIndex, int flag) const;
     void op_dingweiLMA_X(const QString& position, const QString& lm, CandidateTable& haoma, int ColIndex,
                          int flag) const;
     void op_dingweiLMHW(const QString& x, CandidateTable& haoma, CandidateTable& R_, const QString& position,
                         int ColIndex, int flag, const QString& hw_or_hz) const;
-    void op_dingweiLMHW_X(const QString& x, CandidateTable& haoma, const QString& position, int ColIndex, int flag,
-                          const QString& hw_or_hz) const;
+    void op_dingweiLMHW_X(const QString& x, CandidateTable& haoma, const QString& position, int ColIndex,
+                          int flag, const QString& hw_or_hz) const;
     void op_dingweiLMC(const QString& x, CandidateTable& haoma, CandidateTable& R_, const QString& position,
                        int ColIndex, int flag, const QString& ape) const;
-    void op_dingweiLMC_X(const QString& x, CandidateTable& haoma, const QString& position, int ColIndex, int flag,
-                         const QString& ape) const;
+    void op_dingweiLMC_X(const QString& x, CandidateTable& haoma, const QString& position, int ColIndex,
+                         int flag, const QString& ape) const;
     void op_dingweiGXA(const QString& p1, const QString& p2, const QString& GX, CandidateTable& haoma,
                        int ColIndex) const;
 
     // ---- Combination filters --------------------------------------------------------------
     void op_LiangMaX(CandidateTable& haoma, const QString& lm, int ColIndex, int flag) const;
     void op_SanMaA(CandidateTable& haoma, const QString& SanMa, int ColIndex, int flag) const;
-    void op_LMH(CandidateTable& haoma, const QString& lmh, int ColIndex, int flag, const QString& chushu, int cf) const;
-    void op_LMC(CandidateTable& haoma, const QString& lmc, int ColIndex, int flag, const QString& chushu, int cf) const;
+    void op_LMH(CandidateTable& haoma, const QString& lmh, int ColIndex, int flag, const QString& chushu,
+                int cf) const;
+    void op_LMC(CandidateTable& haoma, const QString& lmc, int ColIndex, int flag, const QString& chushu,
+                int cf) const;
     void op_LMHC(CandidateTable& haoma, const QString& lmhc, int ColIndex, int flag, const QString& chushu,
                  int cf) const;
-    void op_SMH(CandidateTable& haoma, const QString& smh, int ColIndex, int flag, const QString& chushu, int cf) const;
-    void op_SMC(CandidateTable& haoma, const QString& smc, int ColIndex, int flag, const QString& chushu, int cf) const;
+    void op_SMH(CandidateTable& haoma, const QString& smh, int ColIndex, int flag, const QString& chushu,
+                int cf) const;
+    void op_SMC(CandidateTable& haoma, const QString& smc, int ColIndex, int flag, const QString& chushu,
+                int cf) const;
     void op_SMHC(CandidateTable& haoma, const QString& smhc, int ColIndex, int flag, const QString& chushu,
                  int cf) const;
-    void op_DanMaA(CandidateTable& haoma, const QString& dan, const QString& chushu, int ColIndex, int flag) const;
+    void op_DanMaA(CandidateTable& haoma, const QString& dan, const QString& chushu, int ColIndex,
+                   int flag) const;
     void op_DuanZu(const QString& zhibiao, const QString& duanzu, int flag, CandidateTable& rx, int ColIndex,
                    const QString& geshu) const;
     // Returns false when a line is malformed (the format message has then been shown).

@@ -17,7 +17,9 @@ int runLength(const std::array<std::uint8_t, 4>& d, bool wrap)
     char text[4];
     for (int i = 0; i < 4; ++i)
         text[i] = char('0' + d[std::size_t(i)]);
-    auto has = [&](int from, int len) { return ref.find(std::string_view(text + from, std::size_t(len))) != std::string_view::npos; };
+    auto has = [&](int from, int len) {
+        return ref.find(std::string_view(text + from, std::size_t(len))) != std::string_view::npos;
+    };
     if (has(0, 4))
         return 4;
     if (has(0, 3) || has(1, 3))
@@ -40,13 +42,20 @@ constexpr std::uint16_t maskOf(std::initializer_list<int> digits)
 std::uint16_t NumberAttributes::classMask(DigitClass c)
 {
     switch (c) {
-    case Odd: return maskOf({1, 3, 5, 7, 9});
-    case Even: return maskOf({0, 2, 4, 6, 8});
-    case Prime: return maskOf({1, 2, 3, 5, 7});
-    case Composite: return maskOf({0, 4, 6, 8, 9});
-    case Big: return maskOf({5, 6, 7, 8, 9});
-    case Small: return maskOf({0, 1, 2, 3, 4});
-    case DigitClassCount: break;
+    case Odd:
+        return maskOf({1, 3, 5, 7, 9});
+    case Even:
+        return maskOf({0, 2, 4, 6, 8});
+    case Prime:
+        return maskOf({1, 2, 3, 5, 7});
+    case Composite:
+        return maskOf({0, 4, 6, 8, 9});
+    case Big:
+        return maskOf({5, 6, 7, 8, 9});
+    case Small:
+        return maskOf({0, 1, 2, 3, 4});
+    case DigitClassCount:
+        break;
     }
     return 0;
 }
@@ -72,8 +81,8 @@ NumberAttributes::NumberAttributes()
 {
     for (int r = 0; r < NumberSet::kSize; ++r) {
         const auto ur = std::size_t(r);
-        std::array<std::uint8_t, 4> d{std::uint8_t(r / 1000), std::uint8_t(r / 100 % 10), std::uint8_t(r / 10 % 10),
-                                      std::uint8_t(r % 10)};
+        std::array<std::uint8_t, 4> d{std::uint8_t(r / 1000), std::uint8_t(r / 100 % 10),
+                                      std::uint8_t(r / 10 % 10), std::uint8_t(r % 10)};
         m_digits[ur] = d;
         auto sorted = d;
         std::sort(sorted.begin(), sorted.end());

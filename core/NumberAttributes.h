@@ -12,11 +12,12 @@
 class NumberAttributes
 {
 public:
-    enum Scalar {
-        Sum,                 // sum of the four digits, 0-36
-        SumTail,             // sum mod 10
-        Span,                // largest minus smallest digit
-        Mean,                // sum / 4, halves to even
+    enum Scalar
+    {
+        Sum,     // sum of the four digits, 0-36
+        SumTail, // sum mod 10
+        Span,    // largest minus smallest digit
+        Mean,    // sum / 4, halves to even
         MaxDigit,
         MinDigit,
         AC,                  // distinct absolute pair differences, 1-6
@@ -42,12 +43,22 @@ public:
         ScalarCount
     };
 
-    enum DigitClass { Odd, Even, Prime, Composite, Big, Small, DigitClassCount };
+    enum DigitClass
+    {
+        Odd,
+        Even,
+        Prime,
+        Composite,
+        Big,
+        Small,
+        DigitClassCount
+    };
 
     static constexpr int kMaxValue = 36;
     // Position pairs (1,2) (1,3) (1,4) (2,3) (2,4) (3,4) and triples (1,2,3) (1,2,4) (1,3,4) (2,3,4),
     // zero-based.
-    static constexpr std::array<std::array<int, 2>, 6> kPairs{{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
+    static constexpr std::array<std::array<int, 2>, 6> kPairs{
+        {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
     static constexpr std::array<std::array<int, 3>, 4> kTriples{{{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}}};
 
     NumberAttributes(); // builds everything; use instance() outside benchmarks
@@ -83,7 +94,7 @@ public:
 private:
     using Column = std::array<std::uint8_t, NumberSet::kSize>;
 
-    std::vector<Column> m_values;                         // [Scalar][r]
+    std::vector<Column> m_values;                                // [Scalar][r]
     std::vector<std::array<NumberSet, kMaxValue + 1>> m_byValue; // [Scalar][v]
     std::vector<std::array<std::uint8_t, 4>> m_digits;
     std::vector<std::array<std::uint8_t, 4>> m_sorted;

@@ -22,8 +22,7 @@ public:
         return s;
     }
 
-    template <typename Predicate>
-    static NumberSet fromPredicate(Predicate&& pred)
+    template <typename Predicate> static NumberSet fromPredicate(Predicate&& pred)
     {
         NumberSet s;
         for (int r = 0; r < kSize; ++r) {
@@ -94,8 +93,7 @@ public:
     friend bool operator==(const NumberSet& a, const NumberSet& b) { return a.m_words == b.m_words; }
 
     // Calls f(r) for every member in ascending order.
-    template <typename F>
-    void forEach(F&& f) const
+    template <typename F> void forEach(F&& f) const
     {
         for (int i = 0; i < kWords; ++i) {
             std::uint64_t w = m_words[i];

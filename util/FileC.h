@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <stdexcept>
 
 // Raised by FileC in throwing mode (the updater's variant) instead of returning "[error]".
@@ -16,7 +15,11 @@ public:
 class FileC
 {
 public:
-    enum class FailureMode { ReturnErrorText, Throw };
+    enum class FailureMode
+    {
+        ReturnErrorText,
+        Throw
+    };
 
     explicit FileC(FailureMode mode = FailureMode::ReturnErrorText) : m_mode(mode) {}
 

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // Where library code sends a message meant for the user. Window programs route it to a
 // message box, command-line programs to standard error, tests to a recorder.
 namespace MessageSink {
-enum class Icon { Information, Warning, Critical, Question };
+enum class Icon
+{
+    Information,
+    Warning,
+    Critical,
+    Question
+};
 
 using Handler = std::function<void(const QString& title, const QString& text, Icon icon)>;
 

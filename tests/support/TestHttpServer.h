@@ -8,7 +8,6 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 
 class QTcpServer;
@@ -23,7 +22,7 @@ public:
     struct Request
     {
         QByteArray method;
-        QByteArray path; // with query
+        QByteArray path;                       // with query
         QHash<QByteArray, QByteArray> headers; // names lower-cased
     };
 
@@ -32,12 +31,12 @@ public:
         int status = 200;
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers; // extra headers, e.g. ETag
-        int delayMs = 0;           // wait before answering
-        qint64 dropAfterBytes = -1; // close the connection after this many body bytes
-        bool honorRange = true;    // answer "Range: bytes=N-" with 206 (a whole 200 when If-Range
-                                   // names a validator other than this response's ETag/Last-Modified)
+        int delayMs = 0;                              // wait before answering
+        qint64 dropAfterBytes = -1;                   // close the connection after this many body bytes
+        bool honorRange = true; // answer "Range: bytes=N-" with 206 (a whole 200 when If-Range
+                                // names a validator other than this response's ETag/Last-Modified)
         bool sendContentLength = true;
-        int bodyChunkDelayMs = 0;  // pause between 16 KiB chunks of the body
+        int bodyChunkDelayMs = 0; // pause between 16 KiB chunks of the body
     };
 
     using Handler = std::function<Response(const Request&)>;

@@ -20,7 +20,7 @@ struct ImageShape
 
 // Eight images as "lm2.ico" has them; index 7 is the one every window shows.
 const QList<ImageShape> kShapes = {{16, 32}, {20, 24}, {24, 32}, {32, 24},
-                                 {40, 32}, {48, 0},  {64, 32}, {96, 24}};
+                                   {40, 32}, {48, 0},  {64, 32}, {96, 24}};
 const QRgb kOpaqueRed = qRgba(255, 0, 0, 255);
 const QRgb kOpaqueBlue = qRgba(0, 0, 255, 255);
 
