@@ -31,8 +31,10 @@ NumberSet QuickFilters::removed() const
 {
     const NumberAttributes& attributes = NumberAttributes::instance();
     NumberSet out;
-    if (allDigits(killDigits)) {
-        for (const QChar c : killDigits)
+    // The field counts when it reads as a number; blanks around the digits are allowed.
+    const QString kill = killDigits.trimmed();
+    if (allDigits(kill)) {
+        for (const QChar c : kill)
             out |= attributes.containsDigit(c.unicode() - u'0');
     }
     out |= withClassValues(NumberAttributes::RunStraightWrap, consecutiveClasses);

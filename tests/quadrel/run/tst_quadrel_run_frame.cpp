@@ -97,6 +97,8 @@ private slots:
         QTest::addColumn<int>("removedRun");
         QTest::newRow("kill 58") << "58" << -1 << "58" << 0 << -1;
         QTest::newRow("kill text with a letter is ignored") << "5a" << -1 << "" << 0 << -1;
+        QTest::newRow("blanks around the kill digits") << " 58 " << -1 << "58" << 0 << -1;
+        QTest::newRow("blank between kill digits is no number") << "5 8" << -1 << "" << 0 << -1;
         QTest::newRow("豹子") << "" << 0 << "" << 4 << -1;
         QTest::newRow("散号") << "" << 3 << "" << 1 << -1;
         QTest::newRow("不连") << "" << 4 << "" << 0 << 0;
