@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QSet>
+#include <cmath>
 
 namespace {
 
@@ -222,7 +223,8 @@ public:
         if (v.isUndefined())
             return;
         const double d = v.toDouble();
-        if (!v.isDouble() || d != double(qint64(d)))
+        // std::trunc, not a cast: a huge number must not overflow an integer conversion.
+        if (!v.isDouble() || d != std::trunc(d))
             return fail(typeError(key, kInteger));
         if (d < low || d > high)
             return fail(valueError(key, QStringLiteral("应在 %1 至 %2 之间").arg(low).arg(high)));
@@ -531,9 +533,11 @@ SchemeFile::ReadResult SchemeFile::load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refused(QStringLiteral("无法打开方案文件 %1：%2").arg(path, file.errorString()));
-    if (file.size() > kMaxFileSize)
+    // Read at most one byte beyond the limit: a device or pipe reports no size and may never end.
+    const QByteArray content = file.size() > kMaxFileSize ? QByteArray() : file.read(kMaxFileSize + 1);
+    if (file.size() > kMaxFileSize || content.size() > kMaxFileSize)
         return refused(QStringLiteral("方案文件 %1 过大").arg(path));
-    return fromJson(file.readAll());
+    return fromJson(content);
 }
 
 bool SchemeFile::save(const QString& path, const ConditionModel& model, QString* error)

@@ -1,5 +1,6 @@
 #include "model/SchemeFile.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +90,17 @@ private slots:
                     .error.contains(QStringLiteral("none.json")));
     }
 
+    // A device reports no size and never ends: reading stops just past the size limit.
+    void endlessInputIsRefused()
+    {
+        const QString endless = QStringLiteral("/dev/zero");
+        if (!QFileInfo::exists(endless))
+            QSKIP("no endless device here");
+        const SchemeFile::ReadResult r = SchemeFile::load(endless);
+        QVERIFY(!r.model);
+        QVERIFY2(r.error.contains(QStringLiteral("过大")), qPrintable(r.error));
+    }
+
     void partialKeysKeepInitialValues()
     {
         const SchemeFile::ReadResult r =
@@ -135,6 +147,7 @@ private slots:
             << withKey(J("'rb_dwduoma':[true,true,true,false,true,false,true,false]")) << "\"rb_dwduoma\"";
         QTest::newRow("choice out of range") << withKey(J("'rbd':4")) << "\"rbd\"";
         QTest::newRow("choice fraction") << withKey(J("'rb_fs':0.5")) << "\"rb_fs\"";
+        QTest::newRow("choice beyond any integer") << withKey(J("'rbd':1e300")) << "\"rbd\"";
         QTest::newRow("text as array") << withKey(J("'fe_ljfs':['a']")) << "\"fe_ljfs\"";
         QTest::newRow("texts wrong length") << withKey(J("'fe_zRc':['0']")) << "\"fe_zRc\"";
         QTest::newRow("texts item number") << withKey(J("'fe_zRc':['0',1]")) << "\"fe_zRc[1]\"";
