@@ -79,6 +79,15 @@ private slots:
             const int low = (digitOf(n, 3) + digitOf(n, 4)) % 10;
             return (digitOf(n, 1) + digitOf(n, 2)) % 10 != 5 && (low == 3 || low == 7);
         });
+        // Same values, two modes: only a front pair whose thousands digit is 3 above its
+        // hundreds digit has the absolute and the tail difference 3.
+        QTest::newRow("1-13 each row with its own mode") << Setup([](ConditionModel& m) {
+            m.cb_dwlmC_rc = false;
+            m.lv_dwlmc = {
+                {QStringLiteral("留"), QStringLiteral("千百"), QStringLiteral("3"), QStringLiteral("绝对差")},
+                {QStringLiteral("留"), QStringLiteral("千百"), QStringLiteral("3"),
+                 QStringLiteral("进位差")}};
+        }) << Rule([](const QString& n) { return digitOf(n, 1) - digitOf(n, 2) == 3; });
         QTest::newRow("1-14 垃圾复式 kill") << Setup([](ConditionModel& m) {
             m.cb_fsrc = false;
             m.fe_ljfs = QStringLiteral("0123/4567/89/0");
@@ -94,6 +103,12 @@ private slots:
         QTest::newRow("1-16 杀两码 33")
             << Setup([](ConditionModel& m) { m.fe_sha2ma = QStringLiteral("33"); })
             << Rule([](const QString& n) { return n.count(u'3') < 2; });
+        QTest::newRow("1-17 定两码 12")
+            << Setup([](ConditionModel& m) { m.fe_ding2ma = QStringLiteral("12"); })
+            << Rule([](const QString& n) { return n.contains(u'1') && n.contains(u'2'); });
+        QTest::newRow("1-21 定三码 019") << Setup([](ConditionModel& m) {
+            m.fe_ding3ma = QStringLiteral("019");
+        }) << Rule([](const QString& n) { return n.contains(u'0') && n.contains(u'1') && n.contains(u'9'); });
         QTest::newRow("1-18 union mode: pass one row") << Setup([](ConditionModel& m) {
             m.lv_dw2m_s = {{QStringLiteral("千-百"), QStringLiteral("12")},
                            {QStringLiteral("十-个"), QStringLiteral("34")}};
@@ -123,6 +138,18 @@ private slots:
             const QString code = QString(n.at(0)) + n.at(1) + n.at(3);
             return QStringLiteral("123 456").contains(code);
         });
+        QTest::newRow("杀-定位三码 union mode: pass one row") << Setup([](ConditionModel& m) {
+            m.lv_s_dwsanma = {{QStringLiteral("1,2,3"), QStringLiteral("123")},
+                              {QStringLiteral("2,3,4"), QStringLiteral("234")}};
+            m.rb_dwduoma[0] = false;
+            m.rb_dwduoma[1] = true;
+        }) << Rule([](const QString& n) { return n != u"1234"; });
+        QTest::newRow("均值 5") << Setup([](ConditionModel& m) {
+            m.cbjz.setText(QStringLiteral("5"));
+        }) << Rule([](const QString& n) { return NumClass_4().Js_JunZhi(n, 4) != u"5"; });
+        QTest::newRow("合跨总差 0") << Setup([](ConditionModel& m) {
+            m.cb_hkzc.setText(QStringLiteral("0"));
+        }) << Rule([](const QString& n) { return NumClass_4().js_HKZC(n) != u"0"; });
         QTest::newRow("1-27 direct: every relation") << Setup([](ConditionModel& m) {
             m.cb_gxrc = false;
             m.lvdwgx = {{QStringLiteral("千位"), QStringLiteral("等于"), QStringLiteral("个位")},
@@ -168,6 +195,23 @@ private slots:
                    }
                    return !(any && odd % 10 == 1);
                });
+        // 定 with the sum form: a number keeps only with small digits (0-4) adding up to 6.
+        QTest::newRow("1-54 小数和值 keep sum 6") << Setup([](ConditionModel& m) {
+            m.fe_jshz[5] = QStringLiteral("6");
+            m.rb_jshz[10] = true;
+            m.rb_jshz[11] = false;
+            m.cb_a_xthz[5] = false;
+        }) << Rule([](const QString& n) {
+            int small = 0;
+            bool any = false;
+            for (const QChar c : n) {
+                if (c.digitValue() <= 4) {
+                    small += c.digitValue();
+                    any = true;
+                }
+            }
+            return any && small == 6;
+        });
         QTest::newRow("1-37 AC 1") << Setup([](ConditionModel& m) { m.cb_ac.setText(QStringLiteral("1")); })
                                    << Rule([](const QString& n) { return n.count(n.at(0)) != 4; });
         QTest::newRow("1-40 断组") << Setup([](ConditionModel& m) {
