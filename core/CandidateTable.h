@@ -24,6 +24,7 @@ public:
     static CandidateTable withAllNumbers(int slotCount = kDefaultSlots);
 
     int slotCount() const { return int(m_slots.size()); }
+    bool hasSlot(int s) const { return s >= 0 && s < slotCount(); }
     void resize(int slotCount);
 
     const NumberSet& slot(int s) const { return m_slots[std::size_t(s)]; }

@@ -3,6 +3,7 @@
 #include "MessageSink.h"
 #include "NumClass_4.h"
 #include "NumberAttributes.h"
+#include "NumberText.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -124,41 +125,13 @@ const CombinationTables& tables()
 
 bool validSlot(const CandidateTable& table, int slot)
 {
-    return slot > 0 && slot < table.slotCount();
-}
-
-int digitValue(QChar c)
-{
-    return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : -1;
+    return slot > 0 && table.hasSlot(slot);
 }
 
 // Whether the decimal text of count occurs in the list ("123456789" accepts 12).
 bool countListed(const QString& list, int count)
 {
     return list.contains(QString::number(count));
-}
-
-// Digits that occur in the text, as a bit mask (other characters match no digit).
-std::uint16_t digitMaskOf(QStringView text)
-{
-    std::uint16_t mask = 0;
-    for (QChar c : text) {
-        const int d = digitValue(c);
-        if (d >= 0)
-            mask = std::uint16_t(mask | (1u << d));
-    }
-    return mask;
-}
-
-// Numbers holding at least one digit of the mask.
-NumberSet containingAnyOf(std::uint16_t mask)
-{
-    const auto& attrs = NumberAttributes::instance();
-    NumberSet s;
-    for (int d = 0; d < 10; ++d)
-        if (mask & (1u << d))
-            s |= attrs.containsDigit(d);
-    return s;
 }
 
 // Numbers whose count in the counter is listed in `list`, for counts 0..maxCount; runs of
@@ -187,7 +160,7 @@ NumberSet countsListed(const BitCounter& counter, const QString& list, int maxCo
 NumberSet hitCountListed(HitString kind, const QString& values, bool distinctOnly, const QString& chushu)
 {
     const ValuePlanes& planes = tables().hits[std::size_t(kind)];
-    const std::uint16_t allowed = digitMaskOf(values);
+    const std::uint16_t allowed = NumberText::digitMask(values);
 
     std::array<std::array<const std::uint64_t*, kHitPlanes>, 10> addends{};
     int addendCount = 0;
@@ -274,7 +247,7 @@ NumberSet coveredByBet(const QString& lj)
     const auto& attrs = NumberAttributes::instance();
     NumberSet covered = NumberSet::all();
     for (int pos = 1; pos <= 4; ++pos) {
-        const std::uint16_t mask = digitMaskOf(groups.at(pos - 1));
+        const std::uint16_t mask = NumberText::digitMask(groups.at(pos - 1));
         NumberSet atPosition;
         for (int d = 0; d < 10; ++d)
             if (mask & (1u << d))
@@ -311,8 +284,8 @@ bool strikeDecomposition(const QString& line, CandidateTable& haoma, int ColInde
     if (nextSlash >= 0)
         groupB = groupB.left(nextSlash);
 
-    NumberSet failing = ~containingAnyOf(digitMaskOf(groupA));
-    failing |= ~containingAnyOf(digitMaskOf(groupB));
+    NumberSet failing = ~NumberAttributes::instance().containingAnyOf(NumberText::digitMask(groupA));
+    failing |= ~NumberAttributes::instance().containingAnyOf(NumberText::digitMask(groupB));
     failing.subtract(tables().allEqual);
     Marking::strike(haoma.slot(ColIndex), haoma.candidates(), failing);
     return true;
@@ -328,7 +301,7 @@ void NumClass_4::op_LiangMaX(CandidateTable& haoma, const QString& lm, int ColIn
     const auto& t = tables();
 
     QStringList codes;
-    const auto separator = std::find_if(lm.cbegin(), lm.cend(), [](QChar c) { return digitValue(c) < 0; });
+    const auto separator = std::find_if(lm.cbegin(), lm.cend(), [](QChar c) { return NumberText::digitOrNone(c) < 0; });
     if (separator == lm.cend())
         codes.append(lm);
     else
@@ -338,8 +311,8 @@ void NumClass_4::op_LiangMaX(CandidateTable& haoma, const QString& lm, int ColIn
     for (const QString& code : std::as_const(codes)) {
         if (code.isEmpty())
             continue;
-        const int first = digitValue(code.front());
-        const int last = digitValue(code.back());
+        const int first = NumberText::digitOrNone(code.front());
+        const int last = NumberText::digitOrNone(code.back());
         if (first < 0 || last < 0)
             continue; // a non-digit occurs in no number
         if (first == last)
@@ -417,7 +390,7 @@ void NumClass_4::op_SMC(CandidateTable& haoma, const QString& smc, int ColIndex,
         passing = NumberSet::all();
     } else {
         const ValuePlanes& planes = tables().hits[TripleDiff];
-        const std::uint16_t allowed = digitMaskOf(smc);
+        const std::uint16_t allowed = NumberText::digitMask(smc);
         for (int v = 0; v < 10; ++v)
             if (allowed & (1u << v))
                 passing |= planes.present[std::size_t(v)];
@@ -437,7 +410,7 @@ void NumClass_4::op_DanMaA(CandidateTable& haoma, const QString& dan, const QStr
         // Each distinct digit of the number once, for every character of dan equal to it.
         std::array<int, 10> weight{};
         for (QChar c : dan) {
-            const int d = digitValue(c);
+            const int d = NumberText::digitOrNone(c);
             if (d >= 0)
                 ++weight[std::size_t(d)];
         }
@@ -449,7 +422,7 @@ void NumClass_4::op_DanMaA(CandidateTable& haoma, const QString& dan, const QStr
                 hits.add(attrs.containsDigit(d));
     } else {
         // Every position whose digit occurs in dan.
-        const std::uint16_t mask = digitMaskOf(dan);
+        const std::uint16_t mask = NumberText::digitMask(dan);
         for (int pos = 1; pos <= 4; ++pos) {
             NumberSet atPosition;
             for (int d = 0; d < 10; ++d)
@@ -473,7 +446,7 @@ void NumClass_4::op_DuanZu(const QString& zhibiao, const QString& duanzu, int fl
     const QStringList groups = zhibiao.isEmpty() ? QStringList() : zhibiao.split(u'/');
     BitCounter broken;
     for (const QString& group : groups)
-        broken.add(~containingAnyOf(digitMaskOf(group)));
+        broken.add(~NumberAttributes::instance().containingAnyOf(NumberText::digitMask(group)));
     Marking::strike(rx.slot(ColIndex), rx.candidates(), ~countsListed(broken, geshu, int(groups.size())));
 }
 

@@ -7,6 +7,7 @@
 #include "BitCounter.h"
 #include "NumClass_4.h"
 #include "NumberAttributes.h"
+#include "NumberText.h"
 
 #include <QHash>
 #include <QStringView>
@@ -31,38 +32,9 @@ bool isKill(int flag)
 // The target cell column, or nullptr when the slot index is outside the table.
 NumberSet* targetSlot(CandidateTable& table, int ColIndex)
 {
-    if (ColIndex < 0 || ColIndex >= table.slotCount())
+    if (!table.hasSlot(ColIndex))
         return nullptr;
     return &table.slot(ColIndex);
-}
-
-int asciiDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') ? int(u - u'0') : -1;
-}
-
-// A one-digit value is in a digit list when its character occurs in the list text.
-DigitMask digitsIn(QStringView text)
-{
-    DigitMask mask = 0;
-    for (QChar c : text) {
-        const int d = asciiDigit(c);
-        if (d >= 0)
-            mask = DigitMask(mask | (1u << d));
-    }
-    return mask;
-}
-
-// Numbers whose digit at pos (1-4) is one of mask.
-NumberSet withDigitAt(int pos, DigitMask mask)
-{
-    const auto& attributes = NumberAttributes::instance();
-    NumberSet s;
-    for (int d = 0; d < 10; ++d)
-        if (mask & (1u << d))
-            s |= attributes.digitAt(pos, d);
-    return s;
 }
 
 // Codes of Width digits that occur in text as a substring: exactly the runs of Width
@@ -71,21 +43,8 @@ template <int Width> constexpr std::size_t kCodeCount = Width == 2 ? 100 : 1000;
 
 template <int Width> std::array<bool, kCodeCount<Width>> codesIn(QStringView text)
 {
-    constexpr int kModulus = int(kCodeCount<Width>);
     std::array<bool, kCodeCount<Width>> found{};
-    int run = 0;  // consecutive digits ending here
-    int code = 0; // value of the last Width of them
-    for (QChar c : text) {
-        const int d = asciiDigit(c);
-        if (d < 0) {
-            run = 0;
-            code = 0;
-            continue;
-        }
-        code = (code * 10 + d) % kModulus;
-        if (++run >= Width)
-            found[std::size_t(code)] = true;
-    }
+    NumberText::forEachCode(text, Width, [&](int code) { found[std::size_t(code)] = true; });
     return found;
 }
 
@@ -332,7 +291,7 @@ NumberSet foundPairSums(const QString& x, const QString& position, const QString
         return NumberSet();
     std::array<bool, 19> listed{};
     if (hw_or_hz == u"合值") {
-        const DigitMask digits = digitsIn(x);
+        const DigitMask digits = NumberText::digitMask(x);
         for (int v = 0; v < 19; ++v)
             listed[std::size_t(v)] = digits & (1u << (v % 10));
     } else {
@@ -354,7 +313,7 @@ NumberSet foundPairDifferences(const NumClass_4& lib, const QString& x, const QS
     const auto pair = unorderedPair(position);
     if (!pair)
         return NumberSet();
-    const DigitMask digits = digitsIn(x);
+    const DigitMask digits = NumberText::digitMask(x);
     const bool absolute = ape == u"绝对差";
     PairTable pass{};
     for (int a = 0; a < 10; ++a) {
@@ -443,7 +402,7 @@ CodeWeights shapeWeights(const QString& PreHaoMa)
 {
     CodeWeights w{};
     for (int k = 0; k < 4; ++k) {
-        const int previous = k < PreHaoMa.size() ? asciiDigit(PreHaoMa[k]) : -1;
+        const int previous = k < PreHaoMa.size() ? NumberText::digitOrNone(PreHaoMa[k]) : -1;
         for (int d = 0; d < 10; ++d) {
             int relation = kNoPreviousDigit;
             if (previous >= 0)
@@ -572,7 +531,7 @@ void NumClass_4::op_dingweiA(const QString& x, int position, CandidateTable& hao
     NumberSet* target = targetSlot(haoma, ColIndex);
     if (!target || position < 1 || position > 4)
         return;
-    const NumberSet listed = withDigitAt(position, digitsIn(x));
+    const NumberSet listed = NumberAttributes::instance().withDigitAtIn(position, NumberText::digitMask(x));
     Marking::tick(*target, haoma.candidates(), isKill(flag) ? ~listed : listed);
 }
 
@@ -590,7 +549,7 @@ void NumClass_4::op_DWRC(const QString& zhibiao, const QString& rongcuo, int /*f
         const QString& group = groups[pos - 1];
         if (group == u"*")
             continue;
-        broken.add(withDigitAt(pos, digitsIn(group)));
+        broken.add(NumberAttributes::instance().withDigitAtIn(pos, NumberText::digitMask(group)));
     }
     const auto [low, high] = toleranceRange(rongcuo);
     Marking::strike(*target, rx.candidates(), ~broken.inRange(low, high));
@@ -602,11 +561,11 @@ void NumClass_4::op_DWYM(const QString& str, CandidateTable& haoma, CandidateTab
     NumberSet* target = targetSlot(r_DWSM, ColIndex);
     if (!target)
         return;
-    const DigitMask digits = digitsIn(str);
+    const DigitMask digits = NumberText::digitMask(str);
     NumberSet passing;
     for (QChar c : position)
         if (const int pos = positionOfName(c))
-            passing |= withDigitAt(pos, digits);
+            passing |= NumberAttributes::instance().withDigitAtIn(pos, digits);
     Marking::tick(*target, haoma.candidates(), passing);
 }
 

@@ -1,5 +1,6 @@
 #include "NumClass_4.h"
 #include "NumberAttributes.h"
+#include "NumberText.h"
 
 #include <array>
 #include <cstdint>
@@ -17,10 +18,6 @@ bool isKillMode(int flag)
     return flag == -1;
 }
 
-bool hasSlot(const CandidateTable& table, int slot)
-{
-    return slot >= 0 && slot < table.slotCount();
-}
 
 // Decimal text of v (0-99), without leading zeros, in a caller-owned buffer.
 QStringView decimalText(int v, std::array<char16_t, 2>& buffer)
@@ -113,7 +110,7 @@ void tickByValues(CandidateTable& haoma, int ColIndex, int flag, const NumberSet
 void tickByDigitList(const QString& x, CandidateTable& haoma, int ColIndex, int flag, Attr::Scalar attribute,
                      int maxValue)
 {
-    if (!hasSlot(haoma, ColIndex))
+    if (!haoma.hasSlot(ColIndex))
         return;
     tickByValues(haoma, ColIndex, flag,
                  numbersWithValues(attribute, maxValue, [&](int v) { return digitListHas(x, v); }));
@@ -122,7 +119,7 @@ void tickByDigitList(const QString& x, CandidateTable& haoma, int ColIndex, int 
 void tickBySpacedList(const QString& x, CandidateTable& haoma, int ColIndex, int flag, Attr::Scalar attribute,
                       int maxValue)
 {
-    if (!hasSlot(haoma, ColIndex))
+    if (!haoma.hasSlot(ColIndex))
         return;
     const SpacedValues listed(x);
     tickByValues(haoma, ColIndex, flag,
@@ -137,7 +134,7 @@ void strikeByClassSum(QString& zhibiao, CandidateTable& haoma, int ColIndex, int
     const bool tailForm = flagHW == -1;
     if (!tailForm)
         zhibiao = QLatin1Char(' ') + zhibiao.trimmed() + QLatin1Char(' ');
-    if (!hasSlot(haoma, ColIndex))
+    if (!haoma.hasSlot(ColIndex))
         return;
 
     const Attr& attributes = Attr::instance();
@@ -150,17 +147,6 @@ void strikeByClassSum(QString& zhibiao, CandidateTable& haoma, int ColIndex, int
 
     const NumberSet failing = isKillMode(flag) ? listed : ~listed;
     Marking::strike(haoma.slot(ColIndex), haoma.candidates(), failing);
-}
-
-// The digits 0-9 named in a digit-set text, as a bit mask; other characters name nothing.
-std::uint16_t digitMaskOf(QStringView set)
-{
-    std::uint16_t mask = 0;
-    for (QChar c : set) {
-        if (c >= u'0' && c <= u'9')
-            mask = std::uint16_t(mask | (1u << (c.unicode() - u'0')));
-    }
-    return mask;
 }
 
 // The numbers whose digit k lies in masks[k] for every position. The last two digits form the
@@ -291,7 +277,7 @@ void NumClass_4::op_hezhi_p3l3A(const QString& x, CandidateTable& haoma, const Q
 
 void NumClass_4::op_AC(const QString& geshu, CandidateTable& haoma, int ColIndex, int /*flag*/) const
 {
-    if (!hasSlot(haoma, ColIndex))
+    if (!haoma.hasSlot(ColIndex))
         return;
     const NumberSet failing = numbersWithValues(Attr::AC, 6, [&](int v) { return digitListHas(geshu, v); });
     Marking::strike(haoma.slot(ColIndex), haoma.candidates(), failing);
@@ -332,7 +318,7 @@ void NumClass_4::op_SXTAA(const QString& xt, CandidateTable& haoma, int ColIndex
                           const QString& zhong, const QString& re, const QString& wen, const QString& leng,
                           const QString& lin, const QString& gu, const QString& chuan) const
 {
-    if (!hasSlot(haoma, ColIndex))
+    if (!haoma.hasSlot(ColIndex))
         return;
     const QString previous = js_p4l4(preKaijiangnumber, P4L4);
     auto setFor = [&](const QString& letter, int position) {
@@ -359,10 +345,10 @@ void NumClass_4::op_SXTAA(const QString& xt, CandidateTable& haoma, int ColIndex
 void NumClass_4::op_zhixuan_FuShi_SingleA(CandidateTable& haoma, const QString& q, const QString& b,
                                           const QString& s, const QString& g, int ColIndex, int flag) const
 {
-    if (!hasSlot(haoma, ColIndex))
+    if (!haoma.hasSlot(ColIndex))
         return;
     const NumberSet fitting =
-        fittingNumbers({digitMaskOf(q), digitMaskOf(b), digitMaskOf(s), digitMaskOf(g)});
+        fittingNumbers({NumberText::digitMask(q), NumberText::digitMask(b), NumberText::digitMask(s), NumberText::digitMask(g)});
     Marking::strike(haoma.slot(ColIndex), haoma.candidates(), isKillMode(flag) ? fitting : ~fitting);
 }
 

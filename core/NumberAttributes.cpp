@@ -73,6 +73,24 @@ const NumberSet& NumberAttributes::withValue(Scalar a, int v) const
     return m_byValue[std::size_t(a)][std::size_t(v)];
 }
 
+NumberSet NumberAttributes::withDigitAtIn(int pos, std::uint16_t mask) const
+{
+    NumberSet s;
+    for (int d = 0; d < 10; ++d)
+        if (mask & (1u << d))
+            s |= digitAt(pos, d);
+    return s;
+}
+
+NumberSet NumberAttributes::containingAnyOf(std::uint16_t mask) const
+{
+    NumberSet s;
+    for (int d = 0; d < 10; ++d)
+        if (mask & (1u << d))
+            s |= containsDigit(d);
+    return s;
+}
+
 NumberAttributes::NumberAttributes()
     : m_values(ScalarCount), m_byValue(ScalarCount), m_digits(NumberSet::kSize), m_sorted(NumberSet::kSize),
       m_counts(NumberSet::kSize), m_masks(NumberSet::kSize), m_pairSum(NumberSet::kSize),

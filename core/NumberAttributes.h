@@ -79,6 +79,10 @@ public:
     const NumberSet& containsDigit(int d) const { return m_contains[std::size_t(d)]; }
     int digitCount(int r, int d) const { return m_counts[std::size_t(r)][std::size_t(d)]; }
     std::uint16_t digitMask(int r) const { return m_masks[std::size_t(r)]; }
+    // Numbers whose digit at pos is one of mask (bit d for digit d).
+    NumberSet withDigitAtIn(int pos, std::uint16_t mask) const;
+    // Numbers holding at least one digit of mask.
+    NumberSet containingAnyOf(std::uint16_t mask) const;
     // Numbers with at least one digit of the class.
     const NumberSet& hasClassDigit(DigitClass c) const { return m_hasClass[std::size_t(c)]; }
 

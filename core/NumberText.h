@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <cstdint>
 
 // The text rules of numbers and number sets. NumClass_4 and the older NumClass both delegate
 // here, so the helpers they share behave the same by construction.
@@ -21,6 +23,42 @@ inline int digitValue(QChar c)
     return isDigit(c) ? c.unicode() - u'0' : 0;
 }
 bool allDigits(const QString& x);
+// 0-9 for a decimal digit, -1 for anything else.
+inline int digitOrNone(QChar c)
+{
+    return isDigit(c) ? c.unicode() - u'0' : -1;
+}
+// The digits 0-9 named in a text, as a bit mask (bit d for digit d); other characters name none.
+inline std::uint16_t digitMask(QStringView text)
+{
+    std::uint16_t mask = 0;
+    for (QChar c : text)
+        if (isDigit(c))
+            mask = std::uint16_t(mask | (1u << (c.unicode() - u'0')));
+    return mask;
+}
+// Calls found(code) for every code of `width` digits that occurs in the text as a substring:
+// exactly the runs of `width` consecutive digits, which keeps the substring semantics of the
+// code lists ("123456" holds 234 too).
+template <typename Found> void forEachCode(QStringView text, int width, Found&& found)
+{
+    int modulus = 1;
+    for (int i = 0; i < width; ++i)
+        modulus *= 10;
+    int run = 0;  // consecutive digits ending here
+    int code = 0; // value of the last `width` of them
+    for (QChar c : text) {
+        const int d = digitOrNone(c);
+        if (d < 0) {
+            run = 0;
+            code = 0;
+            continue;
+        }
+        code = (code * 10 + d) % modulus;
+        if (++run >= width)
+            found(code);
+    }
+}
 
 // numerator / denominator rounded to the nearest integer, halves to the even one
 // (10 / 4 gives 2, 14 / 4 gives 4). numerator >= 0, denominator > 0.

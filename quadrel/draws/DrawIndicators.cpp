@@ -1,6 +1,7 @@
 #include "draws/DrawIndicators.h"
 
 #include "NumClass_4.h"
+#include "NumberText.h"
 #include "draws/DrawRecord.h"
 
 #include <QStringList>
@@ -25,8 +26,8 @@ QString DrawIndicators::hotWarmCold(const DrawHistory& draws, bool P4L4)
     std::array<int, 10> counts{};
     for (int k = 0; k < kHotWarmColdDraws; ++k) {
         for (const QChar c : library.js_p4l4(draws.draw(k).jh, P4L4)) {
-            if (c >= u'0' && c <= u'9')
-                ++counts[std::size_t(c.unicode() - u'0')];
+            if (const int d = NumberText::digitOrNone(c); d >= 0)
+                ++counts[std::size_t(d)];
         }
     }
     QString hot, warm, cold;

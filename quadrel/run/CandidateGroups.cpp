@@ -1,5 +1,6 @@
 #include "MessageSink.h"
 #include "NumberAttributes.h"
+#include "NumberText.h"
 #include "run/GroupEvaluators.h"
 
 #include <algorithm>
@@ -7,11 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 // The separators a number text may hold between its numbers (those Format_KongGe removes).
 bool isSeparator(QChar c)
@@ -21,25 +17,14 @@ bool isSeparator(QChar c)
 
 bool holdsOnlyNumbers(const QString& text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return isDigit(c) || isSeparator(c); });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return NumberText::isDigit(c) || isSeparator(c); });
 }
 
 // The four-digit texts that occur in the text (as substrings, wherever they stand).
 NumberSet occurringTexts(const QString& text)
 {
     NumberSet found;
-    int value = 0;
-    int digits = 0;
-    for (const QChar c : text) {
-        if (!isDigit(c)) {
-            digits = 0;
-            value = 0;
-            continue;
-        }
-        value = (value * 10 + (c.unicode() - u'0')) % NumberSet::kSize;
-        if (++digits >= 4)
-            found.set(value);
-    }
+    NumberText::forEachCode(text, 4, [&](int code) { found.set(code); });
     return found;
 }
 

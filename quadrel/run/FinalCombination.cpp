@@ -2,16 +2,11 @@
 
 #include "BitCounter.h"
 #include "NumberAttributes.h"
+#include "NumberText.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool allDigits(const QString& text)
-{
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 // Numbers whose attribute value is one of the class digits.
 NumberSet withClassValues(NumberAttributes::Scalar attribute, const QString& classes)
@@ -19,8 +14,9 @@ NumberSet withClassValues(NumberAttributes::Scalar attribute, const QString& cla
     const NumberAttributes& attributes = NumberAttributes::instance();
     NumberSet out;
     for (const QChar c : classes) {
-        if (c >= u'0' && c <= u'9')
-            out |= attributes.withValue(attribute, c.unicode() - u'0');
+        const int value = NumberText::digitOrNone(c);
+        if (value >= 0)
+            out |= attributes.withValue(attribute, value);
     }
     return out;
 }
@@ -33,10 +29,8 @@ NumberSet QuickFilters::removed() const
     NumberSet out;
     // The field counts when it reads as a number; blanks around the digits are allowed.
     const QString kill = killDigits.trimmed();
-    if (allDigits(kill)) {
-        for (const QChar c : kill)
-            out |= attributes.containsDigit(c.unicode() - u'0');
-    }
+    if (NumberText::allDigits(kill))
+        out |= attributes.containingAnyOf(NumberText::digitMask(kill));
     out |= withClassValues(NumberAttributes::RunStraightWrap, consecutiveClasses);
     out |= withClassValues(NumberAttributes::SameCount, sameDigitClasses);
     return out;
