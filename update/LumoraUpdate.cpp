@@ -56,7 +56,7 @@ LumoraUpdate::LumoraUpdate(const QString& programDir, const PackageVerifier& ver
     layout->addLayout(buttons);
 
     m_procedure->setAsker(
-        [this](const QString& title, const QString& text) { return QuestionBox::ask(this, title, text); });
+        [this](const QString& title, const QString& text) { return QuestionBox::askYesNo(this, title, text); });
     connect(m_start, &QPushButton::clicked, m_procedure, &UpdateProcedure::start);
     connect(m_pause, &QPushButton::clicked, m_procedure, &UpdateProcedure::pause);
     connect(m_stop, &QPushButton::clicked, m_procedure, &UpdateProcedure::stop);

@@ -145,7 +145,7 @@ void TestUpdateWindow::updatesThroughTheButtons()
         QTest::qWait(20);
     }
     QVERIFY(!window.isVisible());
-    QCOMPARE(QuestionBox::lastQuestion(), QStringLiteral("程序更新完毕，是否重新打开？"));
+    QCOMPARE(QuestionBox::lastText(), QStringLiteral("程序更新完毕，是否重新打开？"));
     QCOMPARE(started.size(), 1);
     QCOMPARE(m_fixture->iniValue(QStringLiteral("version")), QStringLiteral("2.0"));
     QVERIFY(m_messages.isEmpty());
