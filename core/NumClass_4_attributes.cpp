@@ -227,18 +227,7 @@ int NumClass_4::js_tonghaoCountA(const QString& x) const
 int NumClass_4::js_lianhaoCountA(const QString& haom, int flag, const QString& flag1) const
 {
     const QString number = flag1 == u"直选" ? haom : sort4_xtod(haom);
-    const QString reference = flag != 0 ? QStringLiteral("567890123456789012345,43210987654321098765")
-                                        : QStringLiteral("0123456789,9876543210");
-    auto found = [&](qsizetype from, qsizetype length) {
-        return reference.contains(number.mid(from, length));
-    };
-    if (found(0, 4))
-        return 4;
-    if (found(0, 3) || found(1, 3))
-        return 3;
-    if (found(0, 2) || found(1, 2) || found(2, 2))
-        return 2;
-    return 0;
+    return NumberText::runLength(number, flag != 0);
 }
 
 bool NumClass_4::PD_baozi(const QString& x) const

@@ -1,32 +1,19 @@
 #include "NumberAttributes.h"
 
+#include "NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
 
 namespace {
 
-// Run length by the reference-text rule: 4 when all four digits form one substring of the
-// reference, 3 for the first or last three, 2 for any adjacent two, else 0 (never 1).
+// Run length of four digits by the shared reference-text rule.
 int runLength(const std::array<std::uint8_t, 4>& d, bool wrap)
 {
-    static constexpr std::string_view kPlain = "0123456789,9876543210";
-    static constexpr std::string_view kWrap = "567890123456789012345,43210987654321098765";
-    const std::string_view ref = wrap ? kWrap : kPlain;
-    char text[4];
-    for (int i = 0; i < 4; ++i)
-        text[i] = char('0' + d[std::size_t(i)]);
-    auto has = [&](int from, int len) {
-        return ref.find(std::string_view(text + from, std::size_t(len))) != std::string_view::npos;
-    };
-    if (has(0, 4))
-        return 4;
-    if (has(0, 3) || has(1, 3))
-        return 3;
-    if (has(0, 2) || has(1, 2) || has(2, 2))
-        return 2;
-    return 0;
+    const char16_t text[4] = {char16_t(u'0' + d[0]), char16_t(u'0' + d[1]), char16_t(u'0' + d[2]),
+                              char16_t(u'0' + d[3])};
+    return NumberText::runLength(QStringView(text, 4), wrap);
 }
 
 constexpr std::uint16_t maskOf(std::initializer_list<int> digits)
@@ -163,8 +150,6 @@ NumberAttributes::NumberAttributes()
         set(Back3Sum, d[1] + d[2] + d[3]);
         set(RunStraight, runLength(d, false));
         set(RunStraightWrap, runLength(d, true));
-        set(RunGroup, runLength(sorted, false));
-        set(RunGroupWrap, runLength(sorted, true));
         for (int c = 0; c < DigitClassCount; ++c) {
             const auto cm = classMask(DigitClass(c));
             int classSum = 0;
@@ -181,6 +166,13 @@ NumberAttributes::NumberAttributes()
         for (int digit = 0; digit < 10; ++digit)
             if (mask & (1u << digit))
                 m_contains[std::size_t(digit)].set(r);
+    }
+
+    // The group form is itself a number, so its run lengths are that number's straight ones.
+    for (int r = 0; r < NumberSet::kSize; ++r) {
+        const auto group = std::size_t(m_groupValue[std::size_t(r)]);
+        m_values[RunGroup][std::size_t(r)] = m_values[RunStraight][group];
+        m_values[RunGroupWrap][std::size_t(r)] = m_values[RunStraightWrap][group];
     }
 
     for (int s = 0; s < ScalarCount; ++s)

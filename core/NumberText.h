@@ -37,6 +37,24 @@ inline std::uint16_t digitMask(QStringView text)
             mask = std::uint16_t(mask | (1u << (c.unicode() - u'0')));
     return mask;
 }
+// Run length of a number by the reference-text rule: 4 when all four characters form one
+// substring of the reference, 3 for the first or last three, 2 for any adjacent two, else 0
+// (never 1). With wrap, runs may pass from 9 to 0. Ascending and descending runs both count.
+inline int runLength(QStringView number, bool wrap)
+{
+    const QStringView reference = wrap ? QStringView(u"567890123456789012345,43210987654321098765")
+                                       : QStringView(u"0123456789,9876543210");
+    auto found = [&](qsizetype from, qsizetype length) {
+        return reference.contains(number.mid(from, length));
+    };
+    if (found(0, 4))
+        return 4;
+    if (found(0, 3) || found(1, 3))
+        return 3;
+    if (found(0, 2) || found(1, 2) || found(2, 2))
+        return 2;
+    return 0;
+}
 // Calls found(code) for every code of `width` digits that occurs in the text as a substring:
 // exactly the runs of `width` consecutive digits, which keeps the substring semantics of the
 // code lists ("123456" holds 234 too).
