@@ -4,7 +4,7 @@
 #include "Clock.h"
 #include "DigitPictures.h"
 #include "FeedDocument.h"
-#include "FeedFetcher.h"
+#include "HttpFetcher.h"
 #include "FeedKeys.h"
 #include "FetchTimingRule.h"
 #include "PollTimer.h"
@@ -18,11 +18,11 @@ using namespace Qt::StringLiterals;
 Broadcaster::Broadcaster(const QString& programDir, Clock& clock, TimerFactory& timers, ClipPlayer& player,
                          QObject* parent)
     : QObject(parent), m_programDir(programDir), m_clock(clock), m_pollTimer(timers.create(false)),
-      m_fetcher(new FeedFetcher(this)), m_announcer(new Announcer(programDir, player, this))
+      m_fetcher(new HttpFetcher(this)), m_announcer(new Announcer(programDir, player, this))
 {
     m_ini.setINIFileName(QDir(programDir).filePath(u"info.ini"_s));
     m_pollTimer->setCallback([this] { poll(); });
-    connect(m_fetcher, &FeedFetcher::finished, this, &Broadcaster::onFetched);
+    connect(m_fetcher, &HttpFetcher::finished, this, &Broadcaster::onFetched);
     connect(m_announcer, &Announcer::pictureChanged, this, [this](int index, QChar digit) {
         emit pictureChanged(index, DigitPictures::randomPath(m_programDir, digit));
     });

@@ -12,7 +12,7 @@
 class Announcer;
 class ClipPlayer;
 class Clock;
-class FeedFetcher;
+class HttpFetcher;
 class PollTimer;
 class TimerFactory;
 struct FetchResult;
@@ -41,7 +41,7 @@ public:
 
     BroadcastSettings& settings() { return m_settings; }
     const SystemClass& ini() const { return m_ini; }
-    FeedFetcher& fetcher() { return *m_fetcher; }
+    HttpFetcher& fetcher() { return *m_fetcher; }
     Announcer& announcer() { return *m_announcer; }
     bool isFetching() const;
 
@@ -67,7 +67,7 @@ private:
     Clock& m_clock;
     BroadcastSettings m_settings;
     std::unique_ptr<PollTimer> m_pollTimer;
-    FeedFetcher* m_fetcher;
+    HttpFetcher* m_fetcher;
     Announcer* m_announcer;
     SingleMessage m_failureMessage;
     bool m_boardPending = false;

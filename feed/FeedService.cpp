@@ -2,7 +2,7 @@
 
 #include "Clock.h"
 #include "FeedDocument.h"
-#include "FeedFetcher.h"
+#include "HttpFetcher.h"
 #include "FeedKeys.h"
 #include "FetchTimingRule.h"
 #include "PollTimer.h"
@@ -13,11 +13,11 @@
 using namespace Qt::StringLiterals;
 
 FeedService::FeedService(const QString& iniPath, Clock& clock, TimerFactory& timers, QObject* parent)
-    : QObject(parent), m_clock(clock), m_pollTimer(timers.create(false)), m_fetcher(new FeedFetcher(this))
+    : QObject(parent), m_clock(clock), m_pollTimer(timers.create(false)), m_fetcher(new HttpFetcher(this))
 {
     m_ini.setINIFileName(iniPath);
     m_pollTimer->setCallback([this] { poll(); });
-    connect(m_fetcher, &FeedFetcher::finished, this, &FeedService::onFetched);
+    connect(m_fetcher, &HttpFetcher::finished, this, &FeedService::onFetched);
 }
 
 FeedService::~FeedService() = default;

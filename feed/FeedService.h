@@ -10,7 +10,7 @@
 #include <memory>
 
 class Clock;
-class FeedFetcher;
+class HttpFetcher;
 class PollTimer;
 class TimerFactory;
 struct FetchResult;
@@ -27,7 +27,7 @@ public:
     FeedService(const QString& iniPath, Clock& clock, TimerFactory& timers, QObject* parent = nullptr);
     ~FeedService() override;
 
-    FeedFetcher& fetcher() { return *m_fetcher; }
+    HttpFetcher& fetcher() { return *m_fetcher; }
 
     // Fetches at once, then polls every ten seconds.
     void start();
@@ -51,7 +51,7 @@ private:
     SystemClass m_ini;
     Clock& m_clock;
     std::unique_ptr<PollTimer> m_pollTimer;
-    FeedFetcher* m_fetcher;
+    HttpFetcher* m_fetcher;
     SingleMessage m_failureMessage;
     QStringList m_log;
     QDateTime m_lastUpdateTime;

@@ -1,7 +1,7 @@
 #include "UpdateLauncher.h"
 
 #include "FileC.h"
-#include "SmallFetch.h"
+#include "HttpFetcher.h"
 #include "SystemClass.h"
 #include "UpdateAddress.h"
 #include "UpdateFiles.h"
@@ -12,9 +12,10 @@
 
 UpdateLauncher::UpdateLauncher(const QString& programDir, QObject* parent)
     : QObject(parent), m_programDir(QDir::cleanPath(programDir)),
-      m_updaterProgram(m_programDir + u'/' + UpdateFiles::updaterProgramName()), m_fetch(new SmallFetch(this))
+      m_updaterProgram(m_programDir + u'/' + UpdateFiles::updaterProgramName()),
+      m_fetch(new HttpFetcher(this))
 {
-    connect(m_fetch, &SmallFetch::finished, this, &UpdateLauncher::onVersionFetched);
+    connect(m_fetch, &HttpFetcher::finished, this, &UpdateLauncher::onVersionFetched);
 }
 
 void UpdateLauncher::start()
@@ -32,16 +33,18 @@ void UpdateLauncher::start()
         return;
     }
     m_running = true;
-    m_fetch->get(url, MaxVersionBytes);
+    m_fetch->setMaxBytes(MaxVersionBytes);
+    m_fetch->setTimeoutMs(FetchTimeoutMs);
+    m_fetch->fetch(url);
 }
 
-void UpdateLauncher::onVersionFetched()
+void UpdateLauncher::onVersionFetched(const FetchResult& result)
 {
-    if (m_fetch->status() != SmallFetch::Status::Fetched) {
+    if (!result.ok) {
         finish(Outcome::FetchFailed);
         return;
     }
-    const QString version = QString::fromUtf8(m_fetch->body()).trimmed();
+    const QString version = QString::fromUtf8(result.body).trimmed();
     if (!UpdateFiles::isPlainName(version)) {
         finish(Outcome::BadVersion);
         return;

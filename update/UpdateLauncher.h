@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QString>
 
-class SmallFetch;
+class HttpFetcher;
+struct FetchResult;
 
 // What the main window's command "启动更新" does: asks the maker's update folder for the
 // newest version (file abbr + "_version.txt"), writes it to "tempVersion.txt" in the
@@ -25,6 +26,7 @@ public:
     Q_ENUM(Outcome)
 
     static constexpr qint64 MaxVersionBytes = 256;
+    static constexpr int FetchTimeoutMs = 30000;
 
     explicit UpdateLauncher(const QString& programDir, QObject* parent = nullptr);
 
@@ -41,12 +43,12 @@ signals:
     void finished(UpdateLauncher::Outcome outcome);
 
 private:
-    void onVersionFetched();
+    void onVersionFetched(const FetchResult& result);
     void finish(Outcome outcome);
 
     QString m_programDir;
     QString m_updaterProgram;
     QString m_installedVersion;
-    SmallFetch* m_fetch;
+    HttpFetcher* m_fetch;
     bool m_running = false;
 };

@@ -1,8 +1,8 @@
 #include "UpdateProcedure.h"
 
 #include "FileC.h"
+#include "HttpFetcher.h"
 #include "MessageSink.h"
-#include "SmallFetch.h"
 #include "SystemClass.h"
 #include "UpdateAddress.h"
 #include "UpdateFiles.h"
@@ -37,11 +37,15 @@ QString readWholeFile(const QString& path)
 
 UpdateProcedure::UpdateProcedure(const QString& programDir, const PackageVerifier& verifier, QObject* parent)
     : QObject(parent), m_programDir(QDir::cleanPath(programDir)), m_verifier(verifier),
-      m_down(new WinHttpDown(this)), m_signature(new SmallFetch(this)), m_package(new QProcess(this)),
+      m_down(new WinHttpDown(this)), m_signature(new HttpFetcher(this)), m_package(new QProcess(this)),
       m_ask([](const QString&, const QString&) { return false; }), m_startDetached(startDetachedProcess)
 {
     connect(m_down, &WinHttpDown::StateChanged, this, &UpdateProcedure::onStateChanged);
     connect(m_down, &WinHttpDown::HttpState, this, &UpdateProcedure::onHttpState);
+    connect(m_signature, &HttpFetcher::finished, this, [this](const FetchResult& result) {
+        if (result.ok)
+            m_signatureBytes = result.body;
+    });
     connect(m_package, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             m_packageFailedToStart = true;
@@ -186,8 +190,11 @@ void UpdateProcedure::start()
     // A package left by an interrupted earlier run would push this download to a numbered name.
     if (QFileInfo::exists(m_packagePath))
         QFile::remove(m_packagePath);
-    m_signature->get(QUrl(m_downloadAddress + QString::fromUtf16(UpdateFiles::SignatureSuffix)),
-                     PackageVerifier::SignatureBytes);
+    m_signature->cancel();
+    m_signatureBytes.reset();
+    m_signature->setMaxBytes(PackageVerifier::SignatureBytes);
+    m_signature->setTimeoutMs(SignatureTimeoutMs);
+    m_signature->fetch(QUrl(m_downloadAddress + QString::fromUtf16(UpdateFiles::SignatureSuffix)));
     m_down->setFileName(m_packagePath);
     m_down->setURL(m_downloadAddress);
     m_down->GetStart();
@@ -260,12 +267,11 @@ void UpdateProcedure::tick()
 
 void UpdateProcedure::stepRunPackage()
 {
-    if (m_signature->status() == SmallFetch::Status::Running)
+    if (m_signature->isBusy())
         return; // the signature is still on its way; look again next tick
     const QString package = downloadedPackage();
-    const bool signatureFetched = m_signature->status() == SmallFetch::Status::Fetched;
-    if (!signatureFetched ||
-        m_verifier.verifyFile(package, m_signature->body()) != PackageVerifier::Result::Valid) {
+    if (!m_signatureBytes ||
+        m_verifier.verifyFile(package, *m_signatureBytes) != PackageVerifier::Result::Valid) {
         QFile::remove(package);
         fail(signatureRefusedText());
         return;

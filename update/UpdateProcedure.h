@@ -2,13 +2,15 @@
 
 #include "PackageVerifier.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
-class SmallFetch;
+class HttpFetcher;
 class WinHttpDown;
 
 // The update procedure behind the LumoraUpdate window, free of widgets: download the
@@ -20,6 +22,7 @@ class UpdateProcedure : public QObject
     Q_OBJECT
 public:
     static constexpr int StepIntervalMs = 3000;
+    static constexpr int SignatureTimeoutMs = 30000;
     // Ticks a package may run before it is given up (ten minutes of steps).
     static constexpr int PackageRunTickLimit = 200;
 
@@ -103,7 +106,8 @@ private:
     QString m_programDir;
     PackageVerifier m_verifier;
     WinHttpDown* m_down;
-    SmallFetch* m_signature;
+    HttpFetcher* m_signature;
+    std::optional<QByteArray> m_signatureBytes; // set once the signature has arrived
     QProcess* m_package;
     Asker m_ask;
     Starter m_startDetached;

@@ -4,7 +4,7 @@
 #include "BroadcastSettings.h"
 #include "Broadcaster.h"
 #include "FakeTime.h"
-#include "FeedFetcher.h"
+#include "HttpFetcher.h"
 #include "MessageSink.h"
 #include "NoticeBoardMotion.h"
 #include "RecordingClipPlayer.h"

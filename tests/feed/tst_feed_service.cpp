@@ -1,5 +1,5 @@
 #include "FakeTime.h"
-#include "FeedFetcher.h"
+#include "HttpFetcher.h"
 #include "FeedService.h"
 #include "MessageSink.h"
 #include "SystemClass.h"

@@ -1,19 +1,19 @@
-#include "FeedFetcher.h"
+#include "HttpFetcher.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 
-FeedFetcher::FeedFetcher(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
+HttpFetcher::HttpFetcher(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
 
-void FeedFetcher::fetch(const QUrl& url)
+void HttpFetcher::fetch(const QUrl& url)
 {
     if (isBusy())
         return;
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
-        failLater(QStringLiteral("invalid feed address: %1").arg(url.toDisplayString()));
+        failLater(QStringLiteral("invalid address: %1").arg(url.toDisplayString()));
         return;
     }
 
@@ -31,12 +31,23 @@ void FeedFetcher::fetch(const QUrl& url)
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, &FeedFetcher::onFinished);
+    connect(reply, &QNetworkReply::finished, this, &HttpFetcher::onFinished);
     // The transfer timeout only notices silence; a server that trickles gets the same limit overall.
     QTimer::singleShot(m_timeoutMs, reply, [reply] { reply->abort(); });
 }
 
-void FeedFetcher::onFinished()
+void HttpFetcher::cancel()
+{
+    QNetworkReply* reply = m_reply;
+    if (!reply)
+        return;
+    m_reply.clear();
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void HttpFetcher::onFinished()
 {
     QNetworkReply* reply = m_reply;
     if (!reply)
@@ -47,7 +58,7 @@ void FeedFetcher::onFinished()
     FetchResult result;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_tooLarge) {
-        result.error = QStringLiteral("feed larger than %1 bytes").arg(m_maxBytes);
+        result.error = QStringLiteral("response larger than %1 bytes").arg(m_maxBytes);
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = reply->errorString();
     } else if (status != 200) {
@@ -55,7 +66,7 @@ void FeedFetcher::onFinished()
     } else {
         result.body = reply->readAll();
         if (result.body.size() > m_maxBytes)
-            result.error = QStringLiteral("feed larger than %1 bytes").arg(m_maxBytes);
+            result.error = QStringLiteral("response larger than %1 bytes").arg(m_maxBytes);
         else
             result.ok = true;
         if (!result.ok)
@@ -64,7 +75,7 @@ void FeedFetcher::onFinished()
     emit finished(result);
 }
 
-void FeedFetcher::failLater(const QString& error)
+void HttpFetcher::failLater(const QString& error)
 {
     m_pendingFailure = true;
     QTimer::singleShot(0, this, [this, error] {

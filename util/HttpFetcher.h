@@ -16,15 +16,16 @@ struct FetchResult
     QString error;
 };
 
-// Fetches one feed document over HTTP without blocking, within a time limit and a size cap.
-class FeedFetcher : public QObject
+// Fetches one small document (a feed, a version text, a signature) over HTTP without blocking,
+// within an overall time limit and a size cap. Answers other than 200 count as failures.
+class HttpFetcher : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int DefaultTimeoutMs = 8000;
     static constexpr qint64 DefaultMaxBytes = 1024 * 1024;
 
-    explicit FeedFetcher(QObject* parent = nullptr);
+    explicit HttpFetcher(QObject* parent = nullptr);
 
     void setTimeoutMs(int timeoutMs) { m_timeoutMs = timeoutMs; }
     void setMaxBytes(qint64 maxBytes) { m_maxBytes = maxBytes; }
@@ -33,6 +34,8 @@ public:
     // Emits finished exactly once, always from the event loop (never from within this call).
     // Only http and https addresses are fetched.
     void fetch(const QUrl& url);
+    // Drops a fetch under way without reporting it.
+    void cancel();
 
 signals:
     void finished(const FetchResult& result);
