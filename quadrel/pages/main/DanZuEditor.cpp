@@ -1,0 +1,163 @@
+#include "DanZuEditor.h"
+
+#include "CompactLayout.h"
+#include "ConditionList.h"
+#include "MainAreaRules.h"
+#include "Notice.h"
+#include "PendingFeature.h"
+#include "ToleranceRange.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+DanZuEditor::DanZuEditor(QWidget* parent)
+    : ConditionEditor(parent), m_digits(new QLineEdit(this)),
+      m_repeatsOnce(new QCheckBox(QStringLiteral("重复选项"), this)),
+      m_list(new ConditionList(QStringLiteral("lvdm"),
+                               {{QStringLiteral("序号"), 600},
+                                {QStringLiteral("胆码内容"), 1400},
+                                {QStringLiteral("出数"), 1200},
+                                {QStringLiteral("是否计算重复"), 1400}},
+                               this)),
+      m_tolerance(new QCheckBox(QStringLiteral("胆组单独容错"), this)),
+      m_range(new ToleranceRange(QStringLiteral("fe_dzrc"), 0, ToleranceRange::Kind::Value, 100, this))
+{
+    setObjectName(QStringLiteral("danZuEditor"));
+    auto* group = new QGroupBox(QStringLiteral("胆组过滤"), this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(group);
+
+    m_digits->setObjectName(QStringLiteral("fedm"));
+    auto* entry = new QHBoxLayout;
+    CompactLayout::tighten(entry);
+    entry->addWidget(new QLabel(QStringLiteral("胆码："), group));
+    entry->addWidget(m_digits, 1);
+    entry->addWidget(new QLabel(QStringLiteral("出数："), group));
+    for (std::size_t k = 0; k < m_counts.size(); ++k) {
+        m_counts[k] = new QCheckBox(QString::number(k), group);
+        m_counts[k]->setObjectName(QStringLiteral("cbdm_%1").arg(k));
+        entry->addWidget(m_counts[k]);
+    }
+
+    m_repeatsOnce->setObjectName(QStringLiteral("cb_dmjc"));
+    m_repeatsOnce->setToolTip(
+        QStringLiteral("【重复选项】勾选：多个相同数字算一个；【重复选项】不勾选：多个相同数字算多个"));
+    auto* commands = new QHBoxLayout;
+    CompactLayout::tighten(commands);
+    commands->addWidget(m_repeatsOnce);
+    commands->addStretch();
+    QPushButton* add = button(QStringLiteral("添加"), QStringLiteral("pb_dzgl_0"), group);
+    QPushButton* remove = button(QStringLiteral("删除"), QStringLiteral("pb_dzgl_3"), group);
+    QPushButton* clear = button(QStringLiteral("清空"), QStringLiteral("pb_dzgl_1"), group);
+    QPushButton* batch = button(QStringLiteral("批量"), QStringLiteral("pb_dzgl_2"), group);
+    PendingFeature::mark(batch);
+    for (QPushButton* b : {add, remove, clear, batch})
+        commands->addWidget(b);
+    connect(add, &QPushButton::clicked, this, &DanZuEditor::addRow);
+    connect(remove, &QPushButton::clicked, this, &DanZuEditor::deleteRow);
+    connect(clear, &QPushButton::clicked, this, &DanZuEditor::clearRows);
+
+    CompactLayout::showRows(m_list, 4);
+
+    m_tolerance->setObjectName(QStringLiteral("cb_dzrc"));
+    m_tolerance->setChecked(true);
+    auto* tolerance = new QHBoxLayout;
+    CompactLayout::tighten(tolerance);
+    tolerance->addWidget(m_tolerance);
+    tolerance->addWidget(m_range);
+    tolerance->addStretch();
+    tolerance->addWidget(m_switches.add(7, QStringLiteral("参与总容错"), group));
+
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(3);
+    layout->addLayout(entry);
+    layout->addLayout(commands);
+    layout->addWidget(m_list);
+    layout->addLayout(tolerance);
+
+    resetEditorsForFullClear();
+}
+
+void DanZuEditor::addRow()
+{
+    std::array<bool, 5> counts{};
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        counts[k] = m_counts[k]->isChecked();
+    const MainAreaRules::AddOutcome outcome =
+        MainAreaRules::danZuRow(m_digits->text(), counts, m_repeatsOnce->isChecked());
+    if (!outcome.refusal.isEmpty())
+        Notice::info(outcome.refusal);
+    if (!outcome.row)
+        return;
+    m_list->appendRow(*outcome.row);
+    m_digits->clear(); // the counts stay ticked for the next banker
+}
+
+void DanZuEditor::deleteRow()
+{
+    // Beyond the last row the last row goes, and it becomes the current row.
+    if (m_list->currentRowNumber() > m_list->rowCount())
+        m_list->setCurrentRowNumber(m_list->rowCount());
+    m_list->deleteCurrent();
+}
+
+void DanZuEditor::clearRows()
+{
+    m_list->clearRows();
+    m_list->setCurrentRowNumber(0);
+}
+
+void DanZuEditor::setCounts(const std::array<bool, 5>& ticked)
+{
+    for (std::size_t k = 0; k < ticked.size(); ++k)
+        m_counts[k]->setChecked(ticked[k]);
+}
+
+void DanZuEditor::readInto(ConditionModel& model) const
+{
+    model.lvdm = m_list->rows();
+    model.cb_dzrc = m_tolerance->isChecked();
+    model.fe_dzrc = m_range->texts();
+    m_switches.readInto(model.cb_zRc);
+}
+
+void DanZuEditor::showFrom(const ConditionModel& model)
+{
+    m_list->setRows(model.lvdm);
+    m_tolerance->setChecked(model.cb_dzrc);
+    m_range->setTexts(model.fe_dzrc);
+    m_switches.showFrom(model.cb_zRc);
+}
+
+void DanZuEditor::resetEditors(ConditionPage page)
+{
+    if (page != ConditionPage::zhujiemian)
+        return;
+    m_digits->clear();
+    setCounts({});
+    m_repeatsOnce->setChecked(true);
+}
+
+void DanZuEditor::resetEditorsForFullClear()
+{
+    m_digits->clear();
+    setCounts({false, true, true, true, true});
+    m_repeatsOnce->setChecked(true);
+}

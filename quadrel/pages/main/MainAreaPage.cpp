@@ -1,0 +1,73 @@
+#include "MainAreaPage.h"
+
+#include "DanZuEditor.h"
+#include "DigitRowsPanel.h"
+#include "HeZhiEditor.h"
+#include "PairValueEditor.h"
+
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+MainAreaPage::MainAreaPage(QWidget* parent) : ConditionEditor(parent)
+{
+    setObjectName(QStringLiteral("mainAreaPage"));
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("mainAreaContent"));
+    // Rows of ten digit boxes must fit the narrow column: keep box captions close to their boxes.
+    content->setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { spacing: 2px; }"));
+
+    auto* digits = new QGroupBox(QStringLiteral("号码条件"), content);
+    auto* digitRows = new DigitRowsPanel(digits);
+    auto* digitLayout = new QVBoxLayout(digits);
+    digitLayout->setContentsMargins(6, 4, 6, 4);
+    digitLayout->addWidget(digitRows);
+
+    auto* sums = new HeZhiEditor(content);
+    auto* bankers = new DanZuEditor(content);
+    auto* pairSums = new PairValueEditor(PairValueEditor::Kind::Sum, content);
+    auto* pairDifferences = new PairValueEditor(PairValueEditor::Kind::Difference, content);
+    m_parts = {digitRows, sums, bankers, pairSums, pairDifferences};
+
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
+    layout->addWidget(digits);
+    for (QWidget* part : std::initializer_list<QWidget*>{sums, bankers, pairSums, pairDifferences})
+        layout->addWidget(part);
+    layout->addStretch();
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("mainAreaScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+}
+
+void MainAreaPage::readInto(ConditionModel& model) const
+{
+    for (const ConditionEditor* part : m_parts)
+        part->readInto(model);
+}
+
+void MainAreaPage::showFrom(const ConditionModel& model)
+{
+    for (ConditionEditor* part : m_parts)
+        part->showFrom(model);
+}
+
+void MainAreaPage::resetEditors(ConditionPage page)
+{
+    for (ConditionEditor* part : m_parts)
+        part->resetEditors(page);
+}
+
+void MainAreaPage::resetEditorsForFullClear()
+{
+    for (ConditionEditor* part : m_parts)
+        part->resetEditorsForFullClear();
+}

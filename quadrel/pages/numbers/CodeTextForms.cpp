@@ -1,0 +1,31 @@
+#include "CodeTextForms.h"
+
+#include "NumClass.h"
+#include "NumClass_4.h"
+
+namespace {
+
+CodeTextForms::Counted sortedGroups(const QString& text, int width)
+{
+    NumClass_4 library;
+    const QString sorted = library.PX_ZhiXuanA(library.Format_KongGe(text, width), width);
+    return {sorted, int(sorted.split(u' ', Qt::SkipEmptyParts).size())};
+}
+
+} // namespace
+
+CodeTextForms::Counted CodeTextForms::numbers(const QString& text)
+{
+    return sortedGroups(text, 4);
+}
+
+CodeTextForms::Counted CodeTextForms::pairs(const QString& text)
+{
+    return sortedGroups(text, 2);
+}
+
+QString CodeTextForms::groupTriples(const QString& text)
+{
+    NumClass library;
+    return library.convertTo_ZuXuan(text);
+}

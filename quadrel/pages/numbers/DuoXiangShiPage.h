@@ -1,0 +1,41 @@
+#pragma once
+
+#include "widgets/ConditionEditor.h"
+#include "widgets/ToleranceSwitchSet.h"
+
+#include <array>
+
+class MultiLineField;
+class QCheckBox;
+class QRadioButton;
+class ToleranceRange;
+
+// The tab "多项式": the compound straight bets 直选垃圾复式 (1-14) and the decomposition form
+// 分解式 (1-15), each with its group tolerance.
+class DuoXiangShiPage : public ConditionEditor
+{
+    Q_OBJECT
+public:
+    explicit DuoXiangShiPage(QWidget* parent = nullptr);
+
+    void readInto(ConditionModel& model) const override;
+    void showFrom(const ConditionModel& model) override;
+
+signals:
+    // Double-click on the compound field: the multi-set pick panel, "dfs" with "定" selected,
+    // "sfs" with "杀"; the panel replaces the field's text.
+    void multiSetPanelRequested(const QString& flag);
+
+private:
+    QWidget* buildCompound();
+    QWidget* buildDecomposition();
+
+    MultiLineField* m_ljfs = nullptr;
+    std::array<QRadioButton*, 2> m_rbFs{}; // "定", "杀"
+    QCheckBox* m_fsrc = nullptr;
+    ToleranceRange* m_fsrcRange = nullptr;
+    MultiLineField* m_fenjieshi = nullptr;
+    QCheckBox* m_fjsrc = nullptr;
+    ToleranceRange* m_fjsrcRange = nullptr;
+    ToleranceSwitchSet m_switches;
+};

@@ -1,0 +1,154 @@
+#include "HaomaPage.h"
+
+#include "CodeTextForms.h"
+#include "MultiLineField.h"
+#include "PageControls.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+// The form label's colours: straight numbers red, group numbers green.
+const QColor kStraightColour(192, 0, 0);
+const QColor kGroupColour(0, 128, 0);
+} // namespace
+
+HaomaPage::HaomaPage(QWidget* parent) : ConditionEditor(parent)
+{
+    setObjectName(QStringLiteral("page_haoma"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildSide(m_sides[0], {QStringLiteral("[杀]-"),
+                                             QStringLiteral("fe_shazhixuan"),
+                                             QStringLiteral("rb_s_hm"),
+                                             QStringLiteral("lbl_s_hm_form"),
+                                             QStringLiteral("lbl_3"),
+                                             {QStringLiteral("pb_0"), QStringLiteral("pb_1"),
+                                              QStringLiteral("pb_24"), QStringLiteral("pb_41")}}));
+    layout->addWidget(buildSide(m_sides[1], {QStringLiteral("[定]-"),
+                                             QStringLiteral("fe_dingzhixuan"),
+                                             QStringLiteral("rb_d_hm"),
+                                             QStringLiteral("lbl_d_hm_form"),
+                                             QStringLiteral("lbl_5"),
+                                             {QStringLiteral("pb_2"), QStringLiteral("pb_3"),
+                                              QStringLiteral("pb_25"), QStringLiteral("pb_42")}}));
+}
+
+QWidget* HaomaPage::buildSide(Side& side, const SideNames& names)
+{
+    auto* box = new QGroupBox(this);
+    auto* layout = new QVBoxLayout(box);
+
+    auto* caption = new QHBoxLayout;
+    caption->setSpacing(0);
+    caption->addWidget(new QLabel(names.caption, box));
+    side.formLabel = new QLabel(box);
+    side.formLabel->setObjectName(names.formLabel);
+    caption->addWidget(side.formLabel);
+    caption->addWidget(new QLabel(QStringLiteral("号码"), box));
+    caption->addSpacing(12);
+    auto* group = new QButtonGroup(box);
+    const std::array<QString, 2> formCaptions{QStringLiteral("直选"), QStringLiteral("组选")};
+    for (int k = 0; k < 2; ++k) {
+        auto* radio = new QRadioButton(formCaptions[std::size_t(k)], box);
+        radio->setObjectName(names.radio + QLatin1Char('_') + QString::number(k));
+        group->addButton(radio, k);
+        caption->addWidget(radio);
+        side.form[std::size_t(k)] = radio;
+    }
+    caption->addStretch();
+    layout->addLayout(caption);
+
+    side.field = new MultiLineField(names.field, box);
+    layout->addWidget(side.field, 1);
+
+    auto* buttons = new QHBoxLayout;
+    const std::array<QString, 4> captions{QStringLiteral("复制"), QStringLiteral("粘贴"),
+                                          QStringLiteral("清空"), QStringLiteral("规范化")};
+    std::array<QPushButton*, 4> pushButtons{};
+    for (std::size_t b = 0; b < 4; ++b) {
+        pushButtons[b] = PageControls::button(names.buttons[b], captions[b], box);
+        buttons->addWidget(pushButtons[b]);
+    }
+    buttons->addStretch();
+    side.count = PageControls::countLabel(names.count, box);
+    buttons->addWidget(side.count);
+    layout->addLayout(buttons);
+
+    MultiLineField* field = side.field;
+    QLabel* count = side.count;
+    connect(pushButtons[0], &QPushButton::clicked, field, &MultiLineField::copyToClipboard);
+    connect(pushButtons[1], &QPushButton::clicked, field, &MultiLineField::pasteFromClipboard);
+    connect(pushButtons[2], &QPushButton::clicked, field, &MultiLineField::clear);
+    connect(pushButtons[3], &QPushButton::clicked, this, [field, count] {
+        const CodeTextForms::Counted normalised = CodeTextForms::numbers(field->modelText());
+        field->setModelText(normalised.text);
+        count->setNum(normalised.count);
+    });
+    const Side* sidePtr = &side;
+    connect(group, &QButtonGroup::idToggled, this, [sidePtr](int, bool checked) {
+        if (checked)
+            updateFormLabel(*sidePtr);
+    });
+    showForm(side, 0);
+    return box;
+}
+
+int HaomaPage::formOf(const Side& side)
+{
+    return side.form[1]->isChecked() ? 1 : 0;
+}
+
+void HaomaPage::showForm(Side& side, int form)
+{
+    side.form[form == 1 ? 1 : 0]->setChecked(true);
+    updateFormLabel(side);
+}
+
+void HaomaPage::updateFormLabel(const Side& side)
+{
+    const bool group = formOf(side) == 1;
+    side.formLabel->setText(group ? QStringLiteral("组选") : QStringLiteral("直选"));
+    QPalette palette = side.formLabel->palette();
+    palette.setColor(QPalette::WindowText, group ? kGroupColour : kStraightColour);
+    side.formLabel->setPalette(palette);
+}
+
+void HaomaPage::readInto(ConditionModel& model) const
+{
+    model.fe_shazhixuan = m_sides[0].field->modelText();
+    model.rb_s_hm = formOf(m_sides[0]);
+    model.fe_dingzhixuan = m_sides[1].field->modelText();
+    model.rb_d_hm = formOf(m_sides[1]);
+}
+
+void HaomaPage::showFrom(const ConditionModel& model)
+{
+    m_sides[0].field->setModelText(model.fe_shazhixuan);
+    showForm(m_sides[0], model.rb_s_hm);
+    m_sides[1].field->setModelText(model.fe_dingzhixuan);
+    showForm(m_sides[1], model.rb_d_hm);
+}
+
+void HaomaPage::resetEditors(ConditionPage page)
+{
+    // The clear empties both fields, so a count from before would describe numbers gone.
+    if (page != ConditionPage::haoma)
+        return;
+    for (Side& s : m_sides)
+        s.count->setNum(0);
+}
+
+void HaomaPage::setCountText(Field field, const QString& count)
+{
+    side(field).count->setText(count);
+}
+
+QString HaomaPage::countText(Field field) const
+{
+    return side(field).count->text();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/ConditionModel.h"
+#include "widgets/ToleranceSwitchSet.h"
+
+#include <QWidget>
+#include <array>
+
+class ConditionList;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class ToleranceRange;
+
+// The 和差 editor (group 1-34): six quick fields, one per kind, that either feed the run
+// directly ("快捷") or add rows to the list `lv_hecha`, with the group tolerance.
+class HechaEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kFieldCount = 6;
+
+    explicit HechaEditor(QWidget* parent = nullptr);
+
+    void readInto(ConditionModel& model) const;
+    void showFrom(const ConditionModel& model);
+
+    // The add image of field k: append the field as a row, or refuse an empty field.
+    void addField(int k);
+    // "删除": the current row, or row 1 before any click, or the last row when the current one
+    // is past the end; repeated deletes then walk upwards.
+    void deleteCurrentRow();
+
+signals:
+    // Double-click on field k: the 和差 pick panel for that field.
+    void pickPanelRequested(int k);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildFields();
+
+    std::array<QLabel*, kFieldCount> m_labels{};
+    std::array<QLineEdit*, kFieldCount> m_fields{};
+    std::array<QCheckBox*, kFieldCount> m_counted{};
+    QCheckBox* m_quick = nullptr;
+    QCheckBox* m_tolerance = nullptr;
+    ToleranceRange* m_range = nullptr;
+    ConditionList* m_list = nullptr;
+    ToleranceSwitchSet m_switches;
+};

@@ -1,0 +1,100 @@
+#include "RenErMaPage.h"
+
+#include "CodeTextForms.h"
+#include "MultiLineField.h"
+#include "PageControls.h"
+#include "widgets/PendingFeature.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RenErMaPage::RenErMaPage(QWidget* parent) : ConditionEditor(parent)
+{
+    setObjectName(QStringLiteral("page_renerma"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildSide(0, {15,
+                                    QStringLiteral("杀两码（格式为 ** ** **）"),
+                                    QStringLiteral("fe_sha2ma"),
+                                    QStringLiteral("lbl_9"),
+                                    {QStringLiteral("pb_8"), QStringLiteral("pb_9"), QStringLiteral("pb_28"),
+                                     QStringLiteral("pb_43")}}),
+                      1);
+    layout->addWidget(buildSide(1, {16,
+                                    QStringLiteral("定两码 （格式为 ** ** **）"),
+                                    QStringLiteral("fe_ding2ma"),
+                                    QStringLiteral("lbl_10"),
+                                    {QStringLiteral("pb_10"), QStringLiteral("pb_11"),
+                                     QStringLiteral("pb_29"), QStringLiteral("pb_44")}}),
+                      1);
+    auto* advanced = new QHBoxLayout;
+    QPushButton* pbLm =
+        PageControls::button(QStringLiteral("pb_lm"), QStringLiteral("任意两码高级功能"), this);
+    PendingFeature::mark(pbLm);
+    advanced->addWidget(pbLm);
+    advanced->addStretch();
+    layout->addLayout(advanced);
+}
+
+QWidget* RenErMaPage::buildSide(int side, const SideNames& names)
+{
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(frame);
+    // The tolerance switch carries the field's caption.
+    layout->addWidget(m_switches.add(names.switchIndex, names.switchCaption, frame));
+
+    auto* field = new MultiLineField(names.field, frame);
+    layout->addWidget(field, 1);
+    m_fields[std::size_t(side)] = field;
+
+    auto* buttons = new QHBoxLayout;
+    const std::array<QString, 4> captions{QStringLiteral("复制"), QStringLiteral("粘贴"),
+                                          QStringLiteral("清空"), QStringLiteral("规范化")};
+    std::array<QPushButton*, 4> pushButtons{};
+    for (std::size_t b = 0; b < 4; ++b) {
+        pushButtons[b] = PageControls::button(names.buttons[b], captions[b], frame);
+        buttons->addWidget(pushButtons[b]);
+    }
+    buttons->addStretch();
+    QLabel* count = PageControls::countLabel(names.count, frame);
+    buttons->addWidget(count);
+    m_counts[std::size_t(side)] = count;
+    layout->addLayout(buttons);
+
+    connect(pushButtons[0], &QPushButton::clicked, field, &MultiLineField::copyToClipboard);
+    connect(pushButtons[1], &QPushButton::clicked, field, &MultiLineField::pasteFromClipboard);
+    connect(pushButtons[2], &QPushButton::clicked, field, &MultiLineField::clear);
+    connect(pushButtons[3], &QPushButton::clicked, this, [field, count] {
+        const CodeTextForms::Counted normalised = CodeTextForms::pairs(field->modelText());
+        field->setModelText(normalised.text);
+        count->setNum(normalised.count);
+    });
+    return frame;
+}
+
+void RenErMaPage::readInto(ConditionModel& model) const
+{
+    model.fe_sha2ma = m_fields[0]->modelText();
+    model.fe_ding2ma = m_fields[1]->modelText();
+    m_switches.readInto(model.cb_zRc);
+}
+
+void RenErMaPage::showFrom(const ConditionModel& model)
+{
+    m_fields[0]->setModelText(model.fe_sha2ma);
+    m_fields[1]->setModelText(model.fe_ding2ma);
+    m_switches.showFrom(model.cb_zRc);
+}
+
+void RenErMaPage::resetEditors(ConditionPage page)
+{
+    // The clear empties both fields, so a count from before would describe codes gone.
+    if (page != ConditionPage::renyierma)
+        return;
+    for (QLabel* count : m_counts)
+        count->setNum(0);
+}

@@ -1,0 +1,44 @@
+#include "TeShuTiaoJianPage.h"
+
+#include "HechaEditor.h"
+#include "SpecialShapeTree.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMetaMethod>
+#include <QVBoxLayout>
+
+TeShuTiaoJianPage::TeShuTiaoJianPage(const QString& programDir, QWidget* parent)
+    : ConditionEditor(parent), m_tree(new SpecialShapeTree(programDir)), m_hecha(new HechaEditor)
+{
+    setObjectName(QStringLiteral("page_teshutiaojian"));
+    auto* layout = new QHBoxLayout(this);
+
+    auto* shapes = new QGroupBox(QStringLiteral("特殊形态"), this);
+    auto* shapesLayout = new QVBoxLayout(shapes);
+    shapesLayout->addWidget(m_tree);
+    layout->addWidget(shapes, 2);
+
+    auto* hecha = new QGroupBox(QStringLiteral("和差"), this);
+    auto* hechaLayout = new QVBoxLayout(hecha);
+    hechaLayout->addWidget(m_hecha);
+    layout->addWidget(hecha, 3);
+
+    m_tree->setViewerAvailable([this] {
+        return isSignalConnected(QMetaMethod::fromSignal(&TeShuTiaoJianPage::specialNumbersRequested));
+    });
+    connect(m_tree, &SpecialShapeTree::numbersRequested, this, &TeShuTiaoJianPage::specialNumbersRequested);
+    connect(m_hecha, &HechaEditor::pickPanelRequested, this, &TeShuTiaoJianPage::hechaPanelRequested);
+}
+
+void TeShuTiaoJianPage::readInto(ConditionModel& model) const
+{
+    model.TV = m_tree->checkedLeaves();
+    m_hecha->readInto(model);
+}
+
+void TeShuTiaoJianPage::showFrom(const ConditionModel& model)
+{
+    m_tree->setCheckedLeaves(model.TV);
+    m_hecha->showFrom(model);
+}

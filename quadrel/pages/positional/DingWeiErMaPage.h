@@ -1,0 +1,28 @@
+#pragma once
+
+#include "widgets/ConditionEditor.h"
+#include "widgets/ToleranceSwitchSet.h"
+
+class CodeListEditor;
+class QCheckBox;
+class QLineEdit;
+
+// The tab "定位二码": the kill and keep lists of digit pairs at two fixed positions (1-18,
+// 1-19) and the previous draw whose pairs are killed (1-44).
+class DingWeiErMaPage : public ConditionEditor
+{
+    Q_OBJECT
+public:
+    explicit DingWeiErMaPage(QWidget* parent = nullptr);
+
+    void readInto(ConditionModel& model) const override;
+    void showFrom(const ConditionModel& model) override;
+    void resetEditorsForFullClear() override;
+
+private:
+    ToleranceSwitchSet m_switches;
+    CodeListEditor* m_kill;
+    CodeListEditor* m_keep;
+    QLineEdit* m_previousDraw;
+    QCheckBox* m_previousDrawTolerance;
+};

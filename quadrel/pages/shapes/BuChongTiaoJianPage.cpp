@@ -1,0 +1,70 @@
+#include "BuChongTiaoJianPage.h"
+
+#include "PositionDigitsEditor.h"
+#include "PositionToleranceEditor.h"
+#include "ShapeSumEditor.h"
+#include "SplitGroupEditor.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+BuChongTiaoJianPage::BuChongTiaoJianPage(QWidget* parent) : ConditionEditor(parent)
+{
+    setObjectName(QStringLiteral("page_buchongtiaojian"));
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tab_buchong"));
+
+    auto* first = new QWidget(tabs);
+    m_positionTolerance = new PositionToleranceEditor(m_switches, first);
+    m_splitGroups = new SplitGroupEditor(m_switches, first);
+    auto* firstLayout = new QVBoxLayout(first);
+    firstLayout->addWidget(m_positionTolerance, 1);
+    firstLayout->addWidget(m_splitGroups, 1);
+    tabs->addTab(first, QStringLiteral("补充一区"));
+
+    auto* second = new QWidget(tabs);
+    m_positionDigits = new PositionDigitsEditor(m_switches, second);
+    m_shapeSums = new ShapeSumEditor(m_switches, second);
+    auto* secondLayout = new QVBoxLayout(second);
+    secondLayout->addWidget(m_positionDigits, 1);
+    secondLayout->addWidget(m_shapeSums);
+    tabs->addTab(second, QStringLiteral("补充二区"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs);
+}
+
+void BuChongTiaoJianPage::readInto(ConditionModel& model) const
+{
+    m_positionTolerance->readInto(model);
+    m_splitGroups->readInto(model);
+    m_positionDigits->readInto(model);
+    m_shapeSums->readInto(model);
+    m_switches.readInto(model.cb_zRc);
+}
+
+void BuChongTiaoJianPage::showFrom(const ConditionModel& model)
+{
+    m_positionTolerance->showFrom(model);
+    m_splitGroups->showFrom(model);
+    m_positionDigits->showFrom(model);
+    m_shapeSums->showFrom(model);
+    m_switches.showFrom(model.cb_zRc);
+}
+
+void BuChongTiaoJianPage::resetEditors(ConditionPage page)
+{
+    if (page != ConditionPage::buchongtiaojian)
+        return;
+    m_positionTolerance->resetForPageClear();
+    m_splitGroups->resetForPageClear();
+    m_positionDigits->resetForPageClear();
+}
+
+void BuChongTiaoJianPage::resetEditorsForFullClear()
+{
+    m_positionTolerance->resetForFullClear();
+    m_splitGroups->resetForFullClear();
+    m_positionDigits->resetForPageClear();
+}

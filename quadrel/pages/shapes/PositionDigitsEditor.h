@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/ConditionModel.h"
+
+#include <QGroupBox>
+
+class ConditionList;
+class DigitBoxRow;
+class QCheckBox;
+class QComboBox;
+class ToleranceRange;
+class ToleranceSwitchSet;
+
+// 定位有码 (group 1-35): a set of positions must hold one of the ticked digits; rows in the
+// list `lv_ym`, with the group's own tolerance "单独容错".
+class PositionDigitsEditor : public QGroupBox
+{
+    Q_OBJECT
+public:
+    PositionDigitsEditor(ToleranceSwitchSet& switches, QWidget* parent = nullptr);
+
+    void readInto(ConditionModel& model) const;
+    void showFrom(const ConditionModel& model);
+
+    // The page clear: the digit boxes unticked.
+    void resetForPageClear();
+
+    void add();
+
+private:
+    QComboBox* m_positions;  // cbx_ym
+    DigitBoxRow* m_digits;   // cb_YM
+    ConditionList* m_list;   // lv_ym
+    QCheckBox* m_tolerance;  // cb_ym_rc
+    ToleranceRange* m_range; // fe_ym_rc
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "FourFields.h"
+#include "model/ConditionModel.h"
+
+#include <QGroupBox>
+
+class ConditionList;
+class QCheckBox;
+class QComboBox;
+class ToleranceRange;
+class ToleranceSwitchSet;
+
+// 定位容错 (group 1-39): the digits forbidden or allowed per position, with a row tolerance,
+// collected into the list `lv_dwrc`.
+class PositionToleranceEditor : public QGroupBox
+{
+    Q_OBJECT
+public:
+    PositionToleranceEditor(ToleranceSwitchSet& switches, QWidget* parent = nullptr);
+
+    void readInto(ConditionModel& model) const;
+    void showFrom(const ConditionModel& model);
+
+    // The page clear: row range 0 … 0 and "选项" ticked.
+    void resetForPageClear();
+    // The full clearing, besides: the four fields emptied and "定" chosen.
+    void resetForFullClear();
+
+    void add();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FourFields m_fields;
+    QComboBox* m_mode;       // cbx_dwrc: "定" / "杀"
+    QCheckBox* m_keep;       // cb_dwrc "选项": keep the fields after adding
+    ToleranceRange* m_range; // fe_dwrc_rc
+    ConditionList* m_list;   // lv_dwrc
+};

@@ -1,0 +1,11 @@
+#include "Notice.h"
+
+#include "MessageSink.h"
+
+void Notice::show(const QString& text, Icon icon, const QString& title)
+{
+    MessageSink::Icon sinkIcon = MessageSink::Icon::Information;
+    if (icon == Icon::Error)
+        sinkIcon = MessageSink::Icon::Critical;
+    MessageSink::show(title, text, sinkIcon);
+}

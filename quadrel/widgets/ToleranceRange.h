@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class UpDownButtons;
+
+// The two fields (low, high) of a tolerance range, each with its up/down control. Fields are
+// named field + "_" + index (e.g. "fe_Dwlmhw_rc_2"), the controls "ud_" + that name.
+//
+// Value kind: each control keeps its own value in 0..maximum and writes it into its field on
+// every change; typing into the field does not move it, so the next click continues from the
+// control's value. Step kind: up adds 1 to the number shown, without limit; down subtracts 1
+// only while that number is at least 1.
+class ToleranceRange : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind
+    {
+        Value,
+        Step,
+    };
+
+    ToleranceRange(const QString& fieldName, int firstIndex, Kind kind, int maximum = 100,
+                   QWidget* parent = nullptr);
+
+    std::array<QString, 2> texts() const;
+    // Shows texts from a model; a whole number in range also becomes the control's value.
+    void setTexts(const std::array<QString, 2>& texts);
+    void reset() { setTexts({QStringLiteral("0"), QStringLiteral("0")}); }
+
+    QLineEdit* field(int which) const { return m_fields[std::size_t(which)]; }
+    UpDownButtons* control(int which) const { return m_controls[std::size_t(which)]; }
+    void stepUp(int which);
+    void stepDown(int which);
+
+    // The leading whole number of a field text, as a typed number reads ("12abc" is 12, "" 0).
+    static int leadingNumber(const QString& text);
+
+private:
+    Kind m_kind;
+    int m_maximum;
+    std::array<QLineEdit*, 2> m_fields{};
+    std::array<UpDownButtons*, 2> m_controls{};
+    std::array<int, 2> m_values{};
+};

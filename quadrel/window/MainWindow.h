@@ -1,0 +1,130 @@
+#pragma once
+
+#include "CommandTable.h"
+#include "ConditionPages.h"
+#include "RunController.h"
+#include "Skins.h"
+#include "WindowSettings.h"
+#include "draws/DrawCache.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QTimer>
+
+class HistoryPage;
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class ResultArea;
+class StatusBarTools;
+class SummaryPage;
+class UpdateLauncher;
+
+// The filter workstation's main window: the main area, the fourteen pages, the result area,
+// menus, toolbar and status bar. It wires them together and hands every condition rule to the
+// engine; pages, result area and commands do the rest.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(const QString& programDir, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up reads of the settings file. False when the start must end (the window is
+    // then closed and must not be shown).
+    bool initialize();
+
+    ConditionPages& pages() { return m_pages; }
+    ResultArea* resultArea() const { return m_result; }
+    SummaryPage* summaryPage() const { return m_summary; }
+    HistoryPage* historyPage() const { return m_history; }
+    QTabWidget* tabs() const { return m_tabs; }
+    QAction* action(const QString& key) const { return m_actions.value(key); }
+    RunController& runController() { return m_run; }
+    DrawCache& drawCache() { return m_drawCache; }
+    QTimer& drawPoll() { return m_drawPollTimer; }
+    const Skins& skins() const { return m_skins; }
+
+    // Dispatches a toolbar key, as a click on its tool does; false for an unknown key.
+    bool trigger(const QString& key);
+
+    // "计算": false when a run is already under way.
+    bool runFilter();
+    // Opens a scheme into the pages; false (and a message) when it cannot be read.
+    bool openScheme(const QString& path);
+    bool saveScheme(const QString& path);
+
+signals:
+    void runFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Layout and pages.
+    void buildPages();
+    QWidget* buildCentral();
+    void buildMenus();
+    void buildToolBarChoices(class QToolBar* toolBar);
+    void buildStatusBar();
+    CommandTable commands();
+
+    // Handlers.
+    void clearAllConditions();
+    void importConditions();
+    void openNumberFile();
+    void copyResult();
+    void cutResult();
+    void pasteResult();
+    void selectAllResult();
+    void toggleShowtime();
+    void applySkin(const QString& key);
+    void chooseQrTarget(int target);
+    void copyDrawText();
+    void startUpdate();
+    void showAbout();
+    void exitProgram();
+    void openSchemeDialog();
+    void saveSchemeDialog();
+    void setBlockSize(int size);
+    void chooseReminder(int index);
+
+    // Run and draws.
+    void onRunFinished(const RunOutcome& outcome);
+    void onSummaryCheck(int row, const QString& xuhao, bool checked);
+    void saveSummary();
+    void copyCount();
+    void pollDraws();
+    void showDraws();
+
+    // Closing.
+    void deleteHistoryFiles() const;
+
+    QString m_programDir;
+    WindowSettings m_settings;
+    Skins m_skins;
+    ConditionPages m_pages;
+    RunController m_run;
+    DrawCache m_drawCache;
+
+    QTabWidget* m_tabs = nullptr;
+    ResultArea* m_result = nullptr;
+    SummaryPage* m_summary = nullptr;
+    HistoryPage* m_history = nullptr;
+    StatusBarTools* m_statusTools = nullptr;
+    QLabel* m_issueLabel = nullptr;
+    QLabel* m_previousDrawLabel = nullptr;
+    QHash<QString, QAction*> m_actions;
+    QActionGroup* m_qrTargets = nullptr;
+    UpdateLauncher* m_updateLauncher = nullptr;
+
+    QTimer m_tabTimer;
+    QTimer m_drawPollTimer;
+    QTimer m_reminderTimer;
+    int m_blockSize = 0;
+    QString m_tuiguang;
+    QString m_schemeFolder;
+    bool m_closingConfirmed = false;
+};

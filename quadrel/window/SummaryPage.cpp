@@ -1,0 +1,93 @@
+#include "SummaryPage.h"
+
+#include "Twips.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+enum Column
+{
+    XuHao,
+    ZhiBiaoBianHao,
+    ZhuLeiXing,
+    ZiLeiXing,
+    ZhiBiaoNeiRong,
+    CaoZuoFangShi,
+    ColumnCount
+};
+} // namespace
+
+SummaryPage::SummaryPage(QWidget* parent) : QWidget(parent), m_list(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("page_huizong"));
+    m_list->setObjectName(QStringLiteral("lvhuizong"));
+    m_list->setRootIsDecorated(false);
+    m_list->setAlternatingRowColors(true);
+    m_list->setUniformRowHeights(true);
+    m_list->setColumnCount(ColumnCount);
+    m_list->setHeaderLabels({QStringLiteral("序号"), QStringLiteral("指标编号"), QStringLiteral("主类型"),
+                             QStringLiteral("子类型"), QStringLiteral("指标内容"), QStringLiteral("操作方式")});
+    const int widths[ColumnCount] = {600, 1200, 2200, 2000, 5000, 1200};
+    for (int c = 0; c < ColumnCount; ++c)
+        m_list->setColumnWidth(c, Twips::toPixels(widths[c]));
+    m_list->header()->setStretchLastSection(true);
+    m_list->setToolTip(QStringLiteral("双击保存条件汇总信息"));
+
+    connect(m_list, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (m_running || column != XuHao)
+            return;
+        emit rowCheckChanged(m_list->indexOfTopLevelItem(item), item->text(ZhiBiaoBianHao),
+                             item->checkState(XuHao) == Qt::Checked);
+    });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_list->topLevelItemCount() > 0)
+            emit saveRequested();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(m_list);
+}
+
+void SummaryPage::setRecords(const QList<SummaryRecord>& records)
+{
+    m_running = true;
+    m_list->clear();
+    QList<QTreeWidgetItem*> items;
+    for (const SummaryRecord& record : records) {
+        auto* item = new QTreeWidgetItem;
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(XuHao, record.rc ? Qt::Checked : Qt::Unchecked);
+        item->setText(ZhiBiaoBianHao, record.xuhao);
+        item->setText(ZhuLeiXing, record.maintype);
+        item->setText(ZiLeiXing, record.subtype);
+        item->setText(ZhiBiaoNeiRong, record.zhibiao);
+        item->setText(CaoZuoFangShi, record.caozuo);
+        items << item;
+    }
+    m_list->addTopLevelItems(items);
+    m_running = false;
+}
+
+QList<SummaryRecord> SummaryPage::records() const
+{
+    QList<SummaryRecord> result;
+    for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* item = m_list->topLevelItem(r);
+        result << SummaryRecord{item->text(ZhiBiaoBianHao), item->text(ZhuLeiXing), item->text(ZiLeiXing),
+                                item->text(ZhiBiaoNeiRong), item->text(CaoZuoFangShi),
+                                item->checkState(XuHao) == Qt::Checked};
+    }
+    return result;
+}
+
+void SummaryPage::setRowChecked(int row, bool checked)
+{
+    if (QTreeWidgetItem* item = m_list->topLevelItem(row)) {
+        const QSignalBlocker blocker(m_list);
+        item->setCheckState(XuHao, checked ? Qt::Checked : Qt::Unchecked);
+    }
+}

@@ -1,0 +1,236 @@
+#include "MessageRecorder.h"
+#include "NumbersPageTesting.h"
+#include "RandomModel.h"
+#include "pages/numbers/HaomaPage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using NumbersPageTesting::must;
+
+// The tab "号码": numbers to kill and to keep, their forms and their buttons.
+class TestHaomaPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip();
+    void normalise_data();
+    void normalise();
+    void normaliseLeavesTheOtherCount();
+    void copyPasteClear();
+    void formLabelFollowsChoice();
+    void pageClear();
+    void otherPageClearKeepsCounts();
+    void fullClear();
+};
+
+void TestHaomaPage::roundTrip()
+{
+    HaomaPage page;
+    for (quint32 seed = 1; seed <= 50; ++seed) {
+        QRandomGenerator rng(seed);
+        ConditionModel m;
+        RandomModel::randomizeHaoma(m, rng);
+        page.showFrom(m);
+        ConditionModel m2;
+        page.readInto(m2);
+        QCOMPARE(m2.fe_shazhixuan, m.fe_shazhixuan);
+        QCOMPARE(m2.rb_s_hm, m.rb_s_hm);
+        QCOMPARE(m2.fe_dingzhixuan, m.fe_dingzhixuan);
+        QCOMPARE(m2.rb_d_hm, m.rb_d_hm);
+        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
+}
+
+void TestHaomaPage::normalise_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("countLabel");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("normalised");
+    QTest::addColumn<QString>("count");
+
+    struct Side
+    {
+        const char* tag;
+        QString field, button, label;
+    };
+    const Side sides[] = {
+        {"kill", QStringLiteral("fe_shazhixuan"), QStringLiteral("pb_41"), QStringLiteral("lbl_3")},
+        {"keep", QStringLiteral("fe_dingzhixuan"), QStringLiteral("pb_42"), QStringLiteral("lbl_5")},
+    };
+    struct Case
+    {
+        const char* name;
+        QString typed, normalised, count;
+    };
+    const Case cases[] = {
+        {"run of digits", QStringLiteral("12345678"), QStringLiteral("1234 5678 "), QStringLiteral("2")},
+        {"unsorted lines", QStringLiteral("5678 1234\n0000"), QStringLiteral("0000 1234 5678 "),
+         QStringLiteral("3")},
+        {"separators", QStringLiteral("9999,0001;1234"), QStringLiteral("0001 1234 9999 "),
+         QStringLiteral("3")},
+        {"repeats kept", QStringLiteral("1234 1234"), QStringLiteral("1234 1234 "), QStringLiteral("2")},
+        {"letters dropped", QStringLiteral("12a3-4 5678"), QStringLiteral("1234 5678 "), QStringLiteral("2")},
+        {"short tail dropped", QStringLiteral("1234567890"), QStringLiteral("1234 5678 "),
+         QStringLiteral("2")},
+        {"empty", QString(), QString(), QStringLiteral("0")},
+    };
+    for (const Side& side : sides)
+        for (const Case& c : cases)
+            QTest::addRow("%s %s", side.tag, c.name)
+                << side.field << side.button << side.label << c.typed << c.normalised << c.count;
+}
+
+void TestHaomaPage::normalise()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, button);
+    QFETCH(QString, countLabel);
+    QFETCH(QString, typed);
+    QFETCH(QString, normalised);
+    QFETCH(QString, count);
+
+    HaomaPage page;
+    must<QLabel>(&page, countLabel)->setText(QStringLiteral("7"));
+    must<QPlainTextEdit>(&page, field)->setPlainText(typed);
+    QTest::mouseClick(must<QPushButton>(&page, button), Qt::LeftButton);
+    QCOMPARE(must<QPlainTextEdit>(&page, field)->toPlainText(), normalised);
+    QCOMPARE(must<QLabel>(&page, countLabel)->text(), count);
+}
+
+void TestHaomaPage::normaliseLeavesTheOtherCount()
+{
+    HaomaPage page;
+    must<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))
+        ->setPlainText(QStringLiteral("1111 2222 3333"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_41")), Qt::LeftButton);
+    must<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"))->setPlainText(QStringLiteral("4444"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_42")), Qt::LeftButton);
+    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_5"))->text(), QStringLiteral("1"));
+    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_3"))->text(), QStringLiteral("3"));
+    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))->toPlainText(),
+             QStringLiteral("1111 2222 3333 "));
+}
+
+void TestHaomaPage::copyPasteClear()
+{
+    HaomaPage page;
+    auto* kill = must<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"));
+    auto* keep = must<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    clipboard->setText(QStringLiteral("old"));
+    kill->setPlainText(QStringLiteral("0123 4567"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_0")), Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QStringLiteral("0123 4567"));
+
+    clipboard->setText(QStringLiteral("8888\r\n9999"));
+    keep->setPlainText(QStringLiteral("replaced"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_3")), Qt::LeftButton);
+    ConditionModel m;
+    page.readInto(m);
+    QCOMPARE(m.fe_dingzhixuan, QStringLiteral("8888\r\n9999"));
+
+    // Each side's buttons act on their own field only.
+    keep->setPlainText(QStringLiteral("5555"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_2")), Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QStringLiteral("5555"));
+    clipboard->setText(QStringLiteral("1212"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_1")), Qt::LeftButton);
+    QCOMPARE(kill->toPlainText(), QStringLiteral("1212"));
+    QCOMPARE(keep->toPlainText(), QStringLiteral("5555"));
+
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_24")), Qt::LeftButton);
+    QCOMPARE(kill->toPlainText(), QString());
+    QCOMPARE(keep->toPlainText(), QStringLiteral("5555"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_25")), Qt::LeftButton);
+    QCOMPARE(keep->toPlainText(), QString());
+}
+
+void TestHaomaPage::formLabelFollowsChoice()
+{
+    HaomaPage page;
+    QVERIFY(NumbersPageTesting::showPage(page));
+    auto* label = must<QLabel>(&page, QStringLiteral("lbl_s_hm_form"));
+    auto* keepLabel = must<QLabel>(&page, QStringLiteral("lbl_d_hm_form"));
+    QCOMPARE(label->text(), QStringLiteral("直选"));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+
+    QTest::mouseClick(must<QRadioButton>(&page, QStringLiteral("rb_s_hm_1")), Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("组选"));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(keepLabel->text(), QStringLiteral("直选"));
+
+    ConditionModel m;
+    m.rb_d_hm = 1;
+    page.showFrom(m);
+    QCOMPARE(keepLabel->text(), QStringLiteral("组选"));
+    QCOMPARE(label->text(), QStringLiteral("直选"));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+}
+
+void TestHaomaPage::pageClear()
+{
+    HaomaPage page;
+    QRandomGenerator rng(7);
+    ConditionModel m;
+    RandomModel::randomizeHaoma(m, rng);
+    m.rb_s_hm = 1;
+    m.rb_d_hm = 1;
+    m.fe_shazhixuan = QStringLiteral("1234");
+    page.showFrom(m);
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_41")), Qt::LeftButton);
+    page.setCountText(HaomaPage::Field::Keep, QStringLiteral("12"));
+
+    NumbersPageTesting::clearPage({&page}, ConditionPage::haoma);
+
+    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))->toPlainText(), QString());
+    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"))->toPlainText(), QString());
+    QVERIFY(must<QRadioButton>(&page, QStringLiteral("rb_s_hm_0"))->isChecked());
+    QVERIFY(must<QRadioButton>(&page, QStringLiteral("rb_d_hm_0"))->isChecked());
+    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_s_hm_form"))->text(), QStringLiteral("直选"));
+    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_d_hm_form"))->text(), QStringLiteral("直选"));
+    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_3"))->text(), QStringLiteral("0"));
+    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_5"))->text(), QStringLiteral("0"));
+}
+
+void TestHaomaPage::otherPageClearKeepsCounts()
+{
+    HaomaPage page;
+    page.showFrom([] {
+        ConditionModel m;
+        m.fe_shazhixuan = QStringLiteral("1234 5678 ");
+        return m;
+    }());
+    page.setCountText(HaomaPage::Field::Kill, QStringLiteral("2"));
+    NumbersPageTesting::clearPage({&page}, ConditionPage::renyierma);
+    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_3"))->text(), QStringLiteral("2"));
+    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))->toPlainText(),
+             QStringLiteral("1234 5678 "));
+}
+
+void TestHaomaPage::fullClear()
+{
+    HaomaPage page;
+    ConditionModel m;
+    m.fe_dingzhixuan = QStringLiteral("0112 ");
+    m.rb_d_hm = 1;
+    page.showFrom(m);
+    page.setCountText(HaomaPage::Field::Keep, QStringLiteral("1"));
+    NumbersPageTesting::clearAll({&page});
+    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"))->toPlainText(), QString());
+    QVERIFY(must<QRadioButton>(&page, QStringLiteral("rb_d_hm_0"))->isChecked());
+    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_d_hm_form"))->text(), QStringLiteral("直选"));
+    QCOMPARE(page.countText(HaomaPage::Field::Keep), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestHaomaPage)
+#include "tst_numbers_haoma.moc"

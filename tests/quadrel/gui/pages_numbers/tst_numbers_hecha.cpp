@@ -1,0 +1,364 @@
+#include "MessageRecorder.h"
+#include "NumbersPageTesting.h"
+#include "RandomModel.h"
+#include "pages/numbers/HechaEntry.h"
+#include "pages/numbers/TeShuTiaoJianPage.h"
+#include "widgets/ConditionList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using NumbersPageTesting::must;
+
+// The 和差 editor of the tab "特殊条件": quick fields, adds, refusals, the list and its clears.
+class TestHechaEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip();
+    void rowRules_data();
+    void rowRules();
+    void addFromField_data();
+    void addFromField();
+    void emptyFieldIsRefused();
+    void repeatBoxRewritesField();
+    void fieldActions();
+    void deleteWalksUpwards();
+    void deleteBeforeAnyClickRemovesRowOne();
+    void clearList();
+    void pageClear();
+    void fullClear();
+};
+
+namespace {
+
+QStringList listRow(ConditionList* list, int row)
+{
+    return list->rows().value(row);
+}
+
+void clickRow(ConditionList* list, int row)
+{
+    QTreeWidgetItem* item = list->topLevelItem(row - 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+ConditionRows fiveRows()
+{
+    ConditionRows rows;
+    for (int r = 1; r <= 5; ++r)
+        rows << QStringList{QStringLiteral("两码合"), QStringLiteral("r%1").arg(r), QStringLiteral("12"),
+                            QStringLiteral("1")};
+    return rows;
+}
+
+QStringList valuesOf(ConditionList* list)
+{
+    QStringList values;
+    for (const QStringList& row : list->rows())
+        values << row.value(ListColumns::ZhiBiaoNeiRong);
+    return values;
+}
+
+} // namespace
+
+void TestHechaEditor::roundTrip()
+{
+    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    for (quint32 seed = 1; seed <= 50; ++seed) {
+        QRandomGenerator rng(seed);
+        ConditionModel m;
+        RandomModel::randomizeTeShuTiaoJian(m, rng);
+        page.showFrom(m);
+        ConditionModel m2;
+        page.readInto(m2);
+        QCOMPARE(m2.TV, m.TV);
+        QCOMPARE(m2.lv_hecha, m.lv_hecha);
+        QCOMPARE(m2.fe_hecha, m.fe_hecha);
+        QCOMPARE(m2.cb_hc, m.cb_hc);
+        QCOMPARE(m2.cb_HCKJ, m.cb_HCKJ);
+        QCOMPARE(m2.cb_hcrc, m.cb_hcrc);
+        QCOMPARE(m2.fe_hcrc, m.fe_hcrc);
+        QCOMPARE(m2.cb_zRc.isChecked(33), m.cb_zRc.isChecked(33));
+        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
+}
+
+void TestHechaEditor::rowRules_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("row");
+    const QString all = QStringLiteral("123456789");
+    QTest::newRow("full form") << QStringLiteral("0123=12:0")
+                               << QStringList{QStringLiteral("两码合"), QStringLiteral("0123"),
+                                              QStringLiteral("12"), QStringLiteral("0")};
+    QTest::newRow("plain values") << QStringLiteral("0123")
+                                  << QStringList{QStringLiteral("两码合"), QStringLiteral("0123"), all,
+                                                 QStringLiteral("1")};
+    QTest::newRow("no counts") << QStringLiteral("5=:1")
+                               << QStringList{QStringLiteral("两码合"), QStringLiteral("5"), QString(),
+                                              QStringLiteral("1")};
+    QTest::newRow("no colon") << QStringLiteral("13=2")
+                              << QStringList{QStringLiteral("两码合"), QStringLiteral("13=2"), all,
+                                             QStringLiteral("1")};
+    QTest::newRow("no equals") << QStringLiteral("13:0")
+                               << QStringList{QStringLiteral("两码合"), QStringLiteral("13:0"), all,
+                                              QStringLiteral("1")};
+    QTest::newRow("colon before equals")
+        << QStringLiteral("1:0=2")
+        << QStringList{QStringLiteral("两码合"), QStringLiteral("1:0=2"), all, QStringLiteral("1")};
+    QTest::newRow("first equals, next colon") << QStringLiteral("01=2=3:1:0")
+                                              << QStringList{QStringLiteral("两码合"), QStringLiteral("01"),
+                                                             QStringLiteral("2=3"), QStringLiteral("1:0")};
+}
+
+void TestHechaEditor::rowRules()
+{
+    QFETCH(QString, field);
+    QFETCH(QStringList, row);
+    QCOMPARE(HechaEntry::row(QStringLiteral("两码合"), field), std::optional<QStringList>(row));
+}
+
+void TestHechaEditor::addFromField_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("row");
+    QTest::newRow("两码合 full form") << 0 << QStringLiteral("0123=12:0")
+                                      << QStringList{QStringLiteral("两码合"), QStringLiteral("0123"),
+                                                     QStringLiteral("12"), QStringLiteral("0")};
+    QTest::newRow("两码合 plain") << 0 << QStringLiteral("0123")
+                                  << QStringList{QStringLiteral("两码合"), QStringLiteral("0123"),
+                                                 QStringLiteral("123456789"), QStringLiteral("1")};
+    QTest::newRow("两码差") << 1 << QStringLiteral("4")
+                            << QStringList{QStringLiteral("两码差"), QStringLiteral("4"),
+                                           QStringLiteral("123456789"), QStringLiteral("1")};
+    QTest::newRow("两码合差") << 2 << QStringLiteral("78=3:1")
+                              << QStringList{QStringLiteral("两码合差"), QStringLiteral("78"),
+                                             QStringLiteral("3"), QStringLiteral("1")};
+    QTest::newRow("三码合") << 3 << QStringLiteral("9")
+                            << QStringList{QStringLiteral("三码合"), QStringLiteral("9"),
+                                           QStringLiteral("123456789"), QStringLiteral("1")};
+    QTest::newRow("三码差") << 4 << QStringLiteral("56=01:0")
+                            << QStringList{QStringLiteral("三码差"), QStringLiteral("56"),
+                                           QStringLiteral("01"), QStringLiteral("0")};
+    QTest::newRow("三码合差") << 5 << QStringLiteral("2")
+                              << QStringList{QStringLiteral("三码合差"), QStringLiteral("2"),
+                                             QStringLiteral("123456789"), QStringLiteral("1")};
+}
+
+void TestHechaEditor::addFromField()
+{
+    QFETCH(int, k);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, row);
+
+    MessageRecorder messages;
+    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    auto* list = must<ConditionList>(&page, QStringLiteral("lv_hecha"));
+    list->appendRow(
+        {QStringLiteral("三码合"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")});
+    auto* field = must<QLineEdit>(&page, QStringLiteral("fe_hecha_%1").arg(k));
+    QTest::keyClicks(field, typed);
+    QTest::mouseClick(must<QToolButton>(&page, QStringLiteral("img_hecha_add_%1").arg(k)), Qt::LeftButton);
+
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(listRow(list, 1), row);
+    QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("2"));
+    QCOMPARE(field->text(), QString());
+}
+
+void TestHechaEditor::emptyFieldIsRefused()
+{
+    MessageRecorder messages;
+    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    auto* list = must<ConditionList>(&page, QStringLiteral("lv_hecha"));
+    QTest::mouseClick(must<QToolButton>(&page, QStringLiteral("img_hecha_add_3")), Qt::LeftButton);
+    QCOMPARE(list->rowCount(), 0);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.lastText(), QStringLiteral("输入的数据有误，请检查！"));
+    QCOMPARE(messages.messages().last().title, QStringLiteral("操作提示"));
+    QCOMPARE(messages.messages().last().icon, MessageSink::Icon::Critical);
+}
+
+void TestHechaEditor::repeatBoxRewritesField()
+{
+    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    QVERIFY(NumbersPageTesting::showPage(page));
+    ConditionModel m;
+    m.fe_hecha[0] = QStringLiteral("0123=12:0");
+    m.cb_hc[0] = false;
+    m.fe_hecha[1] = QStringLiteral("45=1:1");
+    m.cb_hc[1] = false; // shown as stored: showing never rewrites a field
+    page.showFrom(m);
+    auto* field = must<QLineEdit>(&page, QStringLiteral("fe_hecha_0"));
+    auto* box = must<QCheckBox>(&page, QStringLiteral("cb_hc_0"));
+    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hecha_1"))->text(), QStringLiteral("45=1:1"));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QCOMPARE(field->text(), QStringLiteral("0123=12:1"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(field->text(), QStringLiteral("0123=12:0"));
+    // Other fields are left alone.
+    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hecha_1"))->text(), QStringLiteral("45=1:1"));
+    QCOMPARE(box->toolTip(), QStringLiteral("勾选：多个相同数字算一个；不勾选：多个相同数字算多个"));
+}
+
+void TestHechaEditor::fieldActions()
+{
+    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    QSignalSpy panel(&page, &TeShuTiaoJianPage::hechaPanelRequested);
+    auto* field = must<QLineEdit>(&page, QStringLiteral("fe_hecha_4"));
+    field->setText(QStringLiteral("12"));
+    auto* clear = must<QToolButton>(&page, QStringLiteral("img_hecha_clear_4"));
+    QCOMPARE(clear->toolTip(), QStringLiteral("清空输入内容"));
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(field->text(), QString());
+
+    field->setText(QStringLiteral("34"));
+    auto* label = must<QLabel>(&page, QStringLiteral("lbl_hecha_4"));
+    QCOMPARE(label->text(), QStringLiteral("三码差："));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, label->rect().center(),
+                                 label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &rightClick);
+    QCOMPARE(field->text(), QString());
+
+    QTest::mouseDClick(field, Qt::LeftButton);
+    QCOMPARE(panel.count(), 1);
+    QCOMPARE(panel.at(0).at(0).toInt(), 4);
+    auto* keyboard = must<QToolButton>(&page, QStringLiteral("img_hecha_panel_4"));
+    QCOMPARE(keyboard->toolTip().isEmpty(), false);
+    QVERIFY(!keyboard->isEnabled());
+    QCOMPARE(must<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->toolTip(),
+             QStringLiteral("提示：勾选此复选框后，计算将不再参考列表项，而是直接对文本框中内容进行计算"));
+}
+
+void TestHechaEditor::deleteWalksUpwards()
+{
+    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    QVERIFY(NumbersPageTesting::showPage(page));
+    ConditionModel m;
+    m.lv_hecha = fiveRows();
+    page.showFrom(m);
+    auto* list = must<ConditionList>(&page, QStringLiteral("lv_hecha"));
+    auto* remove = must<QPushButton>(&page, QStringLiteral("pb_hecha_6"));
+
+    clickRow(list, 5);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(valuesOf(list), (QStringList{QStringLiteral("r1"), QStringLiteral("r2")}));
+
+    // From row 1 the walk ends at row 0, which deletes row 1 again.
+    page.showFrom(m);
+    clickRow(list, 2);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(valuesOf(list), (QStringList{QStringLiteral("r1"), QStringLiteral("r3"), QStringLiteral("r4"),
+                                          QStringLiteral("r5")}));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(valuesOf(list), (QStringList{QStringLiteral("r4"), QStringLiteral("r5")}));
+}
+
+void TestHechaEditor::deleteBeforeAnyClickRemovesRowOne()
+{
+    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    ConditionModel m;
+    m.lv_hecha = fiveRows();
+    page.showFrom(m);
+    auto* list = must<ConditionList>(&page, QStringLiteral("lv_hecha"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
+    QCOMPARE(valuesOf(list), (QStringList{QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4"),
+                                          QStringLiteral("r5")}));
+    // A current row past the end removes the last row.
+    list->setCurrentRowNumber(9);
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
+    QCOMPARE(valuesOf(list), (QStringList{QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4")}));
+
+    page.showFrom(ConditionModel{});
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
+    QCOMPARE(list->rowCount(), 0);
+}
+
+void TestHechaEditor::clearList()
+{
+    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    ConditionModel m;
+    m.lv_hecha = fiveRows();
+    m.fe_hecha[0] = QStringLiteral("0123");
+    page.showFrom(m);
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_hecha_7")), Qt::LeftButton);
+    ConditionModel read;
+    page.readInto(read);
+    QVERIFY(read.lv_hecha.isEmpty());
+    QCOMPARE(read.fe_hecha[0], QStringLiteral("0123"));
+}
+
+void TestHechaEditor::pageClear()
+{
+    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    QVERIFY(NumbersPageTesting::showPage(page));
+    QRandomGenerator rng(5);
+    ConditionModel m;
+    RandomModel::randomizeTeShuTiaoJian(m, rng);
+    m.lv_hecha = fiveRows();
+    m.fe_hecha[2] = QStringLiteral("12=3:0");
+    m.cb_hc[2] = false;
+    m.cb_HCKJ = true;
+    m.cb_hcrc = false;
+    m.fe_hcrc = {QStringLiteral("3"), QStringLiteral("4")};
+    m.cb_zRc.setChecked(33, false);
+    page.showFrom(m);
+    auto* list = must<ConditionList>(&page, QStringLiteral("lv_hecha"));
+    clickRow(list, 4);
+
+    NumbersPageTesting::clearPage({&page}, ConditionPage::teshutiaojian);
+
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hecha_%1").arg(k))->text(), QString());
+        QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_hc_%1").arg(k))->isChecked());
+    }
+    QVERIFY(!must<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->isChecked());
+    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_hcrc"))->isChecked());
+    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_zRc_33"))->isChecked());
+    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hcrc_0"))->text(), QStringLiteral("0"));
+    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hcrc_1"))->text(), QStringLiteral("0"));
+    QCOMPARE(list->rowCount(), 0);
+
+    // The row clicked before the clear is forgotten: a delete removes row 1 again.
+    ConditionModel refill;
+    page.readInto(refill);
+    refill.lv_hecha = fiveRows();
+    page.showFrom(refill);
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
+    QCOMPARE(valuesOf(list).value(0), QStringLiteral("r2"));
+}
+
+void TestHechaEditor::fullClear()
+{
+    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    QRandomGenerator rng(9);
+    ConditionModel m;
+    RandomModel::randomizeTeShuTiaoJian(m, rng);
+    m.lv_hecha = fiveRows();
+    m.cb_HCKJ = true;
+    m.fe_hecha[5] = QStringLiteral("7");
+    page.showFrom(m);
+    NumbersPageTesting::clearAll({&page});
+    QCOMPARE(must<ConditionList>(&page, QStringLiteral("lv_hecha"))->rowCount(), 0);
+    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hecha_5"))->text(), QString());
+    QVERIFY(!must<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->isChecked());
+    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hcrc_1"))->text(), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestHechaEditor)
+#include "tst_numbers_hecha.moc"

@@ -1,0 +1,167 @@
+#include "MessageRecorder.h"
+#include "NumbersPageTesting.h"
+#include "RandomModel.h"
+#include "pages/numbers/RenSanMaPage.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using NumbersPageTesting::must;
+
+// The tab "任三码": three-digit codes to kill and to keep, in group form.
+class TestRenSanMaPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip();
+    void normalise_data();
+    void normalise();
+    void noteLabels();
+    void pasteClear();
+    void advancedWindowIsPending();
+    void pageClear();
+};
+
+void TestRenSanMaPage::roundTrip()
+{
+    RenSanMaPage page;
+    for (quint32 seed = 1; seed <= 50; ++seed) {
+        QRandomGenerator rng(seed);
+        ConditionModel m;
+        RandomModel::randomizeRenSanMa(m, rng);
+        page.showFrom(m);
+        ConditionModel m2;
+        page.readInto(m2);
+        QCOMPARE(m2.fe_sha3ma, m.fe_sha3ma);
+        QCOMPARE(m2.fe_ding3ma, m.fe_ding3ma);
+        QCOMPARE(m2.cb_zRc.isChecked(19), m.cb_zRc.isChecked(19));
+        QCOMPARE(m2.cb_zRc.isChecked(20), m.cb_zRc.isChecked(20));
+        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
+}
+
+void TestRenSanMaPage::normalise_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("normalised");
+
+    struct Side
+    {
+        const char* tag;
+        QString field, button;
+    };
+    const Side sides[] = {
+        {"kill", QStringLiteral("fe_sha3ma"), QStringLiteral("pb_20")},
+        {"keep", QStringLiteral("fe_ding3ma"), QStringLiteral("pb_22")},
+    };
+    struct Case
+    {
+        const char* name;
+        QString typed, normalised;
+    };
+    const Case cases[] = {
+        {"repeats of one group", QStringLiteral("321 123 456"), QStringLiteral("123 456")},
+        {"digits sorted", QStringLiteral("987,654"), QStringLiteral("456 789")},
+        {"lines and letters", QStringLiteral("9a08\n112"), QStringLiteral("089 112")},
+        {"empty", QString(), QString()},
+    };
+    for (const Side& side : sides)
+        for (const Case& c : cases)
+            QTest::addRow("%s %s", side.tag, c.name) << side.field << side.button << c.typed << c.normalised;
+}
+
+void TestRenSanMaPage::normalise()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, normalised);
+
+    MessageRecorder messages;
+    RenSanMaPage page;
+    must<QPlainTextEdit>(&page, field)->setPlainText(typed);
+    QTest::mouseClick(must<QPushButton>(&page, button), Qt::LeftButton);
+    QCOMPARE(must<QPlainTextEdit>(&page, field)->toPlainText(), normalised);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.lastText(), QStringLiteral("数据格式化完毕！"));
+    QCOMPARE(messages.messages().last().title, QStringLiteral("操作提示"));
+}
+
+void TestRenSanMaPage::noteLabels()
+{
+    MessageRecorder messages;
+    RenSanMaPage page;
+    for (const char* name : {"lbl_zuxuan_0", "lbl_zuxuan_1"}) {
+        auto* note = must<QLabel>(&page, QString::fromLatin1(name));
+        QCOMPARE(note->text(), QStringLiteral("号码为组选形式"));
+        QTest::mouseClick(note, Qt::LeftButton);
+    }
+    QCOMPARE(messages.count(), 2);
+    for (const MessageRecorder::Message& message : messages.messages()) {
+        QCOMPARE(
+            message.text,
+            QStringLiteral("请注意：\r\n\r\n号码必须为组选形式，如果号码有直选形式，则系统计算将不会参考，"
+                           "或得出未知结果。"));
+        QCOMPARE(message.title, QStringLiteral("操作提示"));
+        QCOMPARE(message.icon, MessageSink::Icon::Information);
+    }
+}
+
+void TestRenSanMaPage::pasteClear()
+{
+    RenSanMaPage page;
+    auto* kill = must<QPlainTextEdit>(&page, QStringLiteral("fe_sha3ma"));
+    auto* keep = must<QPlainTextEdit>(&page, QStringLiteral("fe_ding3ma"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("123 456"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_21")), Qt::LeftButton);
+    QCOMPARE(kill->toPlainText(), QStringLiteral("123 456"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("789"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_23")), Qt::LeftButton);
+    QCOMPARE(keep->toPlainText(), QStringLiteral("789"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_30")), Qt::LeftButton);
+    QCOMPARE(kill->toPlainText(), QString());
+    QCOMPARE(keep->toPlainText(), QStringLiteral("789"));
+    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_31")), Qt::LeftButton);
+    QCOMPARE(keep->toPlainText(), QString());
+}
+
+void TestRenSanMaPage::advancedWindowIsPending()
+{
+    RenSanMaPage page;
+    auto* advanced = must<QPushButton>(&page, QStringLiteral("pb_3m"));
+    QCOMPARE(advanced->text(), QStringLiteral("任意三码高级功能"));
+    QVERIFY(!advanced->isEnabled());
+    QVERIFY(!advanced->toolTip().isEmpty());
+}
+
+void TestRenSanMaPage::pageClear()
+{
+    RenSanMaPage page;
+    ConditionModel m;
+    m.fe_sha3ma = QStringLiteral("123");
+    m.fe_ding3ma = QStringLiteral("456");
+    m.cb_zRc.setChecked(19, false);
+    m.cb_zRc.setChecked(20, false);
+    page.showFrom(m);
+    NumbersPageTesting::clearPage({&page}, ConditionPage::renyierma);
+    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_sha3ma"))->toPlainText(), QStringLiteral("123"));
+    QVERIFY(!must<QCheckBox>(&page, QStringLiteral("cb_zRc_19"))->isChecked());
+
+    NumbersPageTesting::clearPage({&page}, ConditionPage::renyisanma);
+    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_sha3ma"))->toPlainText(), QString());
+    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_ding3ma"))->toPlainText(), QString());
+    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_zRc_19"))->isChecked());
+    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_zRc_20"))->isChecked());
+}
+
+QTEST_MAIN(TestRenSanMaPage)
+#include "tst_numbers_rensanma.moc"
