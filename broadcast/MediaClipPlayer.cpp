@@ -21,10 +21,15 @@ void MediaClipPlayer::play(const QString& filePath, std::function<void()> done)
 {
     m_done = std::move(done);
     m_started = false;
+    const quint64 clip = ++m_clip;
     // Without a file or a sound device there is nothing to wait for; report from the event loop,
-    // as a played clip would.
+    // as a played clip would, unless the clip was stopped or replaced meanwhile: a late end must
+    // never end the clip played next.
     if (!QFileInfo::exists(filePath) || QMediaDevices::defaultAudioOutput().isNull()) {
-        QTimer::singleShot(0, this, &MediaClipPlayer::finish);
+        QTimer::singleShot(0, this, [this, clip] {
+            if (clip == m_clip)
+                finish();
+        });
         return;
     }
     m_limit->start(ClipLimitMs);
@@ -39,7 +44,9 @@ void MediaClipPlayer::play(const QString& filePath, std::function<void()> done)
 
 void MediaClipPlayer::stop()
 {
+    ++m_clip;
     m_done = nullptr;
+    m_started = false;
     m_limit->stop();
     m_effect->stop();
 }

@@ -30,4 +30,5 @@ private:
     QTimer* m_limit;
     std::function<void()> m_done;
     bool m_started = false;
+    quint64 m_clip = 0; // counts plays and stops
 };

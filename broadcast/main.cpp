@@ -1,11 +1,11 @@
 #include "BroadcastApp.h"
+#include "ChineseTranslations.h"
 #include "Clock.h"
 #include "MediaClipPlayer.h"
-#include "MessageSink.h"
+#include "MessageBoxRouting.h"
 #include "PollTimer.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char* argv[])
 {
@@ -13,21 +13,19 @@ int main(int argc, char* argv[])
     app.setApplicationName(QStringLiteral("VelaroBroadcast"));
     // The program lives in the tray; closing the notice board alone must not end it.
     app.setQuitOnLastWindowClosed(false);
-    MessageSink::setHandler([](const QString& title, const QString& text, MessageSink::Icon icon) {
-        QMessageBox box(icon == MessageSink::Icon::Critical ? QMessageBox::Critical
-                                                            : QMessageBox::Information,
-                        title, text, QMessageBox::Ok);
-        box.exec();
-    });
+    installChineseTranslations(app);
 
     SystemClock clock;
     QtTimerFactory timers;
     MediaClipPlayer player;
     BroadcastApp broadcast(QApplication::applicationDirPath(), clock, timers, player);
+    // Boxes stand on their own in the middle of the screen: the notice board spends most of its
+    // time out of sight below the screen's edge.
+    MessageBoxRouting::install([]() -> QWidget* { return nullptr; });
     QObject::connect(&broadcast, &BroadcastApp::quitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     broadcast.start();
     const int result = app.exec();
-    MessageSink::setHandler({});
+    MessageBoxRouting::uninstall();
     return result;
 }

@@ -3,31 +3,15 @@
 #include "ClsIcon.h"
 #include "FeedService.h"
 #include "FeedWindow.h"
-#include "MessageSink.h"
+#include "MessageBoxRouting.h"
 
 #include <QDir>
-#include <QMessageBox>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int WindowIconIndex = 7;
-
-QMessageBox::Icon boxIcon(MessageSink::Icon icon)
-{
-    switch (icon) {
-    case MessageSink::Icon::Information:
-        return QMessageBox::Information;
-    case MessageSink::Icon::Warning:
-        return QMessageBox::Warning;
-    case MessageSink::Icon::Critical:
-        return QMessageBox::Critical;
-    case MessageSink::Icon::Question:
-        return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
 
 } // namespace
 
@@ -41,17 +25,12 @@ FeedApp::FeedApp(const QString& programDir) : m_window(std::make_unique<FeedWind
     if (windowIcon.LoadFromFile(dir.filePath(u"lm2.ico"_s)))
         windowIcon.SetWndIcon(m_window.get(), WindowIconIndex);
 
-    MessageSink::setHandler(
-        [window = m_window.get()](const QString& title, const QString& text, MessageSink::Icon icon) {
-            QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok);
-            box.setWindowIcon(window->windowIcon());
-            box.exec();
-        });
+    MessageBoxRouting::install([window = m_window.get()] { return window; });
 }
 
 FeedApp::~FeedApp()
 {
-    MessageSink::setHandler({});
+    MessageBoxRouting::uninstall();
 }
 
 void FeedApp::start()

@@ -2,9 +2,9 @@
 
 #include "Clock.h"
 #include "FeedDocument.h"
-#include "HttpFetcher.h"
 #include "FeedKeys.h"
 #include "FetchTimingRule.h"
+#include "HttpFetcher.h"
 #include "PollTimer.h"
 #include "ServiceFeedReader.h"
 
@@ -112,6 +112,8 @@ bool FeedService::writeDraws(const QList<FeedDraw>& draws)
 void FeedService::addLog(const QString& line)
 {
     m_log.append(line);
+    if (m_log.size() > MaxLogLines)
+        m_log.removeFirst();
     emit logAdded(line);
 }
 

@@ -23,6 +23,8 @@ class FeedService : public QObject
 public:
     static constexpr int PollIntervalMs = 10000;
     static constexpr int PauseAfterWriteSecs = 200;
+    // The service runs for days; its log keeps the newest lines only, as its window does.
+    static constexpr int MaxLogLines = 2000;
 
     FeedService(const QString& iniPath, Clock& clock, TimerFactory& timers, QObject* parent = nullptr);
     ~FeedService() override;
@@ -35,7 +37,7 @@ public:
     void GetInfo();
 
     bool isFetching() const;
-    const QStringList& log() const { return m_log; }
+    const QStringList& log() const { return m_log; } // the newest MaxLogLines lines
     QDateTime lastUpdateTime() const { return m_lastUpdateTime; }
 
 signals:

@@ -1,5 +1,7 @@
 #include "FeedWindow.h"
 
+#include "FeedService.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -11,7 +13,7 @@ FeedWindow::FeedWindow(QWidget* parent) : QWidget(parent), m_log(new QPlainTextE
     m_log->setObjectName(u"txtLog"_s);
     m_log->setReadOnly(true);
     // The log grows every poll for as long as the service runs; keep the newest lines only.
-    m_log->setMaximumBlockCount(2000);
+    m_log->setMaximumBlockCount(FeedService::MaxLogLines);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_log);

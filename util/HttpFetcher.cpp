@@ -38,6 +38,8 @@ void HttpFetcher::fetch(const QUrl& url)
 
 void HttpFetcher::cancel()
 {
+    ++m_generation;
+    m_pendingFailure = false;
     QNetworkReply* reply = m_reply;
     if (!reply)
         return;
@@ -78,7 +80,9 @@ void HttpFetcher::onFinished()
 void HttpFetcher::failLater(const QString& error)
 {
     m_pendingFailure = true;
-    QTimer::singleShot(0, this, [this, error] {
+    QTimer::singleShot(0, this, [this, error, generation = m_generation] {
+        if (generation != m_generation)
+            return;
         m_pendingFailure = false;
         emit finished(FetchResult{false, {}, error});
     });

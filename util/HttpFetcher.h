@@ -34,7 +34,8 @@ public:
     // Emits finished exactly once, always from the event loop (never from within this call).
     // Only http and https addresses are fetched.
     void fetch(const QUrl& url);
-    // Drops a fetch under way without reporting it.
+    // Drops a fetch under way, or its failure still to be reported, without reporting anything;
+    // the fetcher is free for the next fetch at once.
     void cancel();
 
 signals:
@@ -50,4 +51,5 @@ private:
     qint64 m_maxBytes = DefaultMaxBytes;
     bool m_tooLarge = false;
     bool m_pendingFailure = false;
+    quint64 m_generation = 0; // a failure queued under an older one is dropped
 };

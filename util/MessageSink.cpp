@@ -18,14 +18,14 @@ Handler& currentHandler()
     return handler;
 }
 
+} // namespace
+
 void writeToStandardError(const QString& title, const QString& text)
 {
     const QByteArray line = QString(title + u": " + text + u'\n').toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
 }
-
-} // namespace
 
 void setHandler(Handler handler)
 {

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ProcessTerminator {
 namespace {
@@ -64,12 +65,13 @@ bool hasEnded(int pidFd, pid_t pid)
     return close >= 0 && close + 2 < line.size() && line.at(close + 2) == 'Z';
 }
 
-// Lets the calling program's pending window events run, so that its window keeps answering.
-void letPendingEventsRun()
+// Repaints what the calling program's windows have asked to repaint, and runs nothing else: no
+// timers, queued calls or input. The caller (an exit handler, say) is not entered again meanwhile.
+void repaintRequestedWindows()
 {
     const QCoreApplication* app = QCoreApplication::instance();
     if (app != nullptr && app->thread() == QThread::currentThread())
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 struct Target
@@ -77,6 +79,28 @@ struct Target
     pid_t pid = 0;
     int pidFd = -1;
 };
+
+// Waits up to waitMs for one of the running targets to end; false when none is running.
+bool waitForAnEnd(const QList<Target>& targets, int waitMs)
+{
+    std::vector<pollfd> handles;
+    bool withoutHandle = false;
+    for (const Target& target : targets) {
+        if (hasEnded(target.pidFd, target.pid))
+            continue;
+        if (target.pidFd >= 0)
+            handles.push_back({target.pidFd, POLLIN, 0});
+        else
+            withoutHandle = true;
+    }
+    if (handles.empty() && !withoutHandle)
+        return false;
+    if (withoutHandle)
+        ::usleep(useconds_t(waitMs) * 1000); // such a process can only be looked at again
+    else
+        ::poll(handles.data(), nfds_t(handles.size()), waitMs);
+    return true;
+}
 
 } // namespace
 
@@ -157,13 +181,10 @@ bool terminateByName(const QString& wantedName)
     // Ask first so that the programs can finish writing their files, then insist.
     const QDeadlineTimer grace(kGraceMs);
     while (!targets.isEmpty()) {
-        letPendingEventsRun();
-        const bool allEnded = std::all_of(targets.cbegin(), targets.cend(), [](const Target& target) {
-            return hasEnded(target.pidFd, target.pid);
-        });
-        if (allEnded || grace.hasExpired())
+        repaintRequestedWindows();
+        if (grace.hasExpired() ||
+            !waitForAnEnd(targets, int(std::min<qint64>(kPollStepMs, grace.remainingTime()))))
             break;
-        ::usleep(kPollStepMs * 1000);
     }
     for (const Target& target : std::as_const(targets)) {
         if (!hasEnded(target.pidFd, target.pid))

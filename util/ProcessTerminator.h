@@ -25,8 +25,9 @@ QString executableNameOf(pid_t pid);
 bool matches(const QString& executableName, const QString& wantedName);
 
 // Asks every matching process to end, ends by force those still running after a short grace
-// time, and ends the calling process last when it matches too. True when one was ended. Once a
-// process has been asked, the caller's pending events run (its window keeps answering meanwhile).
+// time, and ends the calling process last when it matches too. True when one was ended. The
+// wait runs none of the caller's events (no timers, queued calls or input), so the caller is
+// never entered again from within; only repaints its windows have asked for are done.
 bool terminateByName(const QString& wantedName);
 
 } // namespace ProcessTerminator

@@ -2,6 +2,7 @@
 #include "BroadcastTray.h"
 #include "Broadcaster.h"
 #include "FakeTime.h"
+#include "MediaClipPlayer.h"
 #include "MessageSink.h"
 #include "NoticeBoardMotion.h"
 #include "NoticeBoardWindow.h"
@@ -12,6 +13,8 @@
 #include "TestProgramDir.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +32,19 @@ namespace {
 const QByteArray FeedPath = "/static/public/ssc/xml/newlyopenlist.xml";
 const QByteArray Feed = "<xml><row expect=\"20130823057\" opencode=\"2,1,3,5,9\" abbdate=\"20130823\" "
                         "endtime=\"\" order=\"57\" opentime=\"2013-08-23 21:35:40\"/></xml>";
+
+// Resident memory of this process in KiB, for the record (a sanitizer build holds freed memory back).
+long residentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -48,6 +65,8 @@ private slots:
     void newDrawRaisesBoard();
     void boardPlaceCountsFrame_data();
     void boardPlaceCountsFrame();
+    void missingClipEndNeverReachesNextClip();
+    void dayOfPollsKeepsObjectsFlat();
 
 private:
     std::unique_ptr<BroadcastApp> makeApp(const QByteArray& user);
@@ -275,6 +294,96 @@ void TestBroadcastApp::boardPlaceCountsFrame()
     QCOMPARE(place.left, left);
     QCOMPARE(place.restTop, restTop);
     QCOMPARE(place.hiddenTop, hiddenTop);
+}
+
+void TestBroadcastApp::missingClipEndNeverReachesNextClip()
+{
+    MediaClipPlayer player;
+    int firstEnded = 0;
+    int secondEnded = 0;
+    int secondEndedBeforeMark = -1;
+    player.play(m_dir->filePath(u"wav/absent.wav"_s), [&firstEnded] { ++firstEnded; });
+    player.stop(); // a newer announcement takes over
+    // Whatever was under way before the next clip started cannot be that clip's end.
+    QTimer::singleShot(0, this, [&] { secondEndedBeforeMark = secondEnded; });
+    player.play(m_dir->filePath(u"wav/absent2.wav"_s), [&secondEnded] { ++secondEnded; });
+    QTRY_COMPARE(secondEnded, 1);
+    QCOMPARE(secondEndedBeforeMark, 0);
+    QCOMPARE(firstEnded, 0);
+    QTest::qWait(50);
+    QCOMPARE(secondEnded, 1);
+}
+
+void TestBroadcastApp::dayOfPollsKeepsObjectsFlat()
+{
+    QImage picture(4, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    for (const QChar digit : u"0123456789"_s) {
+        for (const QChar colour : u"bgopr"_s)
+            QVERIFY(picture.save(m_dir->filePath(u"numpic/"_s + digit + colour + u".png"_s)));
+    }
+    // Each fetch finds the next draw, drawn at the current minute.
+    int sequence = 0;
+    m_server->setHandler([this, &sequence](const TestHttpServer::Request&) {
+        ++sequence;
+        TestHttpServer::Response response;
+        const QDateTime now = m_clock.now();
+        response.body = "<xml><row expect=\"\" opencode=\"" + QByteArray::number(sequence % 10) + ",1,3,5," +
+                        QByteArray::number(sequence % 7) + "\" abbdate=\"" +
+                        now.toString(u"yyyyMMdd"_s).toLatin1() + "\" endtime=\"\" order=\"" +
+                        QByteArray::number(sequence % 1000) + "\" opentime=\"" +
+                        now.toString(u"yyyy-MM-dd HH:mm:40"_s).toLatin1() + "\"/></xml>";
+        return response;
+    });
+    m_dir->writeIni("[sys]\nBroadcastFeedUrl=" + m_server->url(u"/feed"_s).toString().toUtf8() +
+                    "\n[user]\nlatestqh=20130822-120\ntsStyle=1\ntsSound=1\nteXiao=1\n");
+    m_clock.set(QDateTime(QDate(2013, 8, 23), QTime(0, 0, 0)));
+    m_app = std::make_unique<BroadcastApp>(m_dir->path(), m_clock, *m_timers, m_player);
+    Broadcaster& broadcaster = m_app->broadcaster();
+    QSignalSpy done(&broadcaster, &Broadcaster::fetchDone);
+    QVERIFY(m_app->start());
+    QVERIFY(done.wait(5000));
+
+    ManualTimer* poll = m_timers->timer(0);
+    ManualTimer* step = m_timers->timer(1);
+    ManualTimer* hold = m_timers->timer(2);
+    const auto liveObjects = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return m_app->findChildren<QObject*>().size() + m_app->board().findChildren<QObject*>().size() +
+               QApplication::allWidgets().size();
+    };
+
+    constexpr int Polls = 28800; // one day at the broadcaster's pace
+    constexpr int Checkpoint = 2400;
+    int draws = 0;
+    qsizetype objectsAtCheckpoint = 0;
+    long residentAtCheckpoint = 0;
+    for (int i = 1; i <= Polls; ++i) {
+        m_clock.advanceSecs(Broadcaster::PollIntervalMs / 1000);
+        QVERIFY(poll->trigger());
+        if (broadcaster.isFetching()) {
+            QVERIFY(done.wait(5000));
+            if (done.last().first().toBool())
+                ++draws;
+            // The announcement is read out; the board rises, stays and falls.
+            m_player.finishAll();
+            while (step->trigger() || hold->trigger()) {
+            }
+            QCOMPARE(m_app->motion().state(), NoticeBoardMotion::State::Hidden);
+        }
+        if (i == Checkpoint) {
+            objectsAtCheckpoint = liveObjects();
+            residentAtCheckpoint = residentKiB();
+        }
+    }
+    const qsizetype objects = liveObjects();
+    qInfo(
+        "%d polls, %d draws announced: %lld objects (%lld at poll %d), resident %ld KiB (%ld KiB at poll %d)",
+        Polls, draws, static_cast<long long>(objects), static_cast<long long>(objectsAtCheckpoint),
+        Checkpoint, residentKiB(), residentAtCheckpoint, Checkpoint);
+    QVERIFY(draws > 100);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(objects, objectsAtCheckpoint);
 }
 
 QTEST_MAIN(TestBroadcastApp)

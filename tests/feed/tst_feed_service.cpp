@@ -1,12 +1,13 @@
 #include "FakeTime.h"
-#include "HttpFetcher.h"
 #include "FeedService.h"
+#include "HttpFetcher.h"
 #include "MessageSink.h"
 #include "SystemClass.h"
 #include "TestHttpServer.h"
 #include "TestProgramDir.h"
 
 #include <QFile>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +65,19 @@ QStringList userKeysInFileOrder(const QString& iniPath)
     return keys;
 }
 
+// Resident memory of this process in KiB, for the record (a sanitizer build holds freed memory back).
+long residentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
 struct RecordedMessage
 {
     QString title;
@@ -89,6 +103,7 @@ private slots:
     void pollFollowsTimingRule();
     void pauseAfterWrite();
     void pollWaitsForRunningFetch();
+    void daysOfPollsKeepLogAndObjectsFlat();
 
 private:
     void startService(const QByteArray& iniUser);
@@ -366,6 +381,60 @@ void TestFeedService::pollWaitsForRunningFetch()
     m_service->GetInfo();
     QVERIFY(waitForFetch());
     QCOMPARE(m_server->requestCount(), 1);
+}
+
+void TestFeedService::daysOfPollsKeepLogAndObjectsFlat()
+{
+    // Every fetch in the draw windows reads the feed and logs; none writes (the issue is stored).
+    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    startService("latestqh=20130823-024\nlatesttm=01:55\n");
+    m_clock->set(QDateTime(QDate(2013, 8, 23), QTime(0, 0, 0)));
+    m_service->start();
+    QVERIFY(waitForFetch());
+    ManualTimer* pollTimer = m_timers->timer(0);
+
+    constexpr int Polls = 30000; // three and a half days at the service's pace
+    constexpr int Checkpoint = 5000;
+    int fetches = 0;
+    qsizetype objectsAtCheckpoint = 0;
+    long residentAtCheckpoint = 0;
+    for (int poll = 1; poll <= Polls; ++poll) {
+        m_clock->advanceSecs(FeedService::PollIntervalMs / 1000);
+        QVERIFY(pollTimer->trigger());
+        if (m_service->isFetching()) {
+            QVERIFY(waitForFetch());
+            ++fetches;
+        }
+        if (poll % 1000 == 0) {
+            // The test server keeps every request it saw; a fresh one keeps the figures the service's.
+            m_server = std::make_unique<TestHttpServer>();
+            QVERIFY(m_server->listen());
+            m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+            SystemClass ini;
+            ini.setINIFileName(m_dir->iniPath());
+            QVERIFY(ini.WriteIniKey(u"sys"_s, u"FeedUrl"_s,
+                                    m_server->url(QString::fromLatin1(FeedPath)).toString()));
+        }
+        if (poll == Checkpoint) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            objectsAtCheckpoint = m_service->findChildren<QObject*>().size();
+            residentAtCheckpoint = residentKiB();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInfo("%d polls, %d fetches: %lld log lines, %lld objects (%lld at poll %d), resident %ld KiB "
+          "(%ld KiB at poll %d)",
+          Polls, fetches, static_cast<long long>(m_service->log().size()),
+          static_cast<long long>(m_service->findChildren<QObject*>().size()),
+          static_cast<long long>(objectsAtCheckpoint), Checkpoint, residentKiB(), residentAtCheckpoint,
+          Checkpoint);
+
+    QVERIFY(fetches > 2000); // enough to have overflowed the log many times
+    QCOMPARE(m_service->log().size(), 2000);
+    QCOMPARE(m_service->log().last(), u"xmlDoc 获取结果：True"_s);
+    QVERIFY(m_service->log().at(m_service->log().size() - 2).startsWith(u"时间标识：2013-08-26 "_s));
+    QCOMPARE(m_service->findChildren<QObject*>().size(), objectsAtCheckpoint);
+    QVERIFY(m_service->findChildren<QNetworkReply*>().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFeedService)

@@ -2,11 +2,17 @@
 #include "SystemClass.h"
 #include "TestProgramDir.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -46,6 +52,10 @@ private slots:
     void gbkFileReadsBackAndStaysGbk();
     void unreadableFileIsNotReplaced();
     void concurrentWritersLoseNothing();
+    void busyLockQueuesWriteWhileEventLoopRuns();
+    void queuedWritesReachFileWithoutEventLoop();
+    void deadHoldersLockTakenOverAtOnce();
+    void queuedWriteThatCannotLandIsDropped();
 };
 
 void TestIniFile::readsValue_data()
@@ -334,6 +344,111 @@ void TestIniFile::concurrentWritersLoseNothing()
         }
     }
     QCOMPARE(document.entries().size(), qsizetype(1 + kKeys * jobs.size()));
+}
+
+void TestIniFile::busyLockQueuesWriteWhileEventLoopRuns()
+{
+    TestProgramDir dir;
+    dir.writeIni("[user]\r\nkeep=1\r\n");
+    QLockFile otherProgram(SystemClass::lockFileName(dir.iniPath()));
+    QVERIFY(otherProgram.tryLock(0));
+    SystemClass ini;
+    ini.setINIFileName(dir.iniPath());
+
+    int heartbeats = 0;
+    QTimer heartbeat;
+    connect(&heartbeat, &QTimer::timeout, this, [&heartbeats] { ++heartbeats; });
+    heartbeat.start(10);
+
+    // As a window's slot would write: from the event loop.
+    std::optional<SystemClass::WriteStatus> first;
+    std::optional<SystemClass::WriteStatus> second;
+    qint64 blockedMs = -1;
+    QTimer::singleShot(0, this, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        first = ini.writeKeys(u"user"_s, {{u"latestqh"_s, u"20130823-024"_s}, {u"latestjh"_s, u"33552"_s}});
+        second = ini.writeKeys(u"user"_s, {{u"latestqh"_s, u"20130823-025"_s}});
+        blockedMs = clock.elapsed();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(blockedMs >= 0, 30000);
+    QVERIFY2(blockedMs < 1000, qPrintable(QString::number(blockedMs)));
+    QCOMPARE(first.value_or(SystemClass::WriteStatus::Failed), SystemClass::WriteStatus::Queued);
+    QCOMPARE(second.value_or(SystemClass::WriteStatus::Failed), SystemClass::WriteStatus::Queued);
+    QVERIFY(ini.WriteIniKey(u"user"_s, u"latesttm"_s, u"10:00"_s)); // queued counts as accepted
+
+    const int beatsBefore = heartbeats;
+    QTest::qWait(200);
+    QVERIFY(heartbeats > beatsBefore);
+    QCOMPARE(readBytes(dir.iniPath()), QByteArray("[user]\r\nkeep=1\r\n"));
+    // This program reads what it wrote at once.
+    QCOMPARE(ini.GetIniKey(u"user"_s, u"latestqh"_s), u"20130823-025"_s);
+    QCOMPARE(ini.GetIniKey(u"user"_s, u"latestjh"_s), u"33552"_s);
+
+    otherProgram.unlock();
+    QTRY_COMPARE(
+        readBytes(dir.iniPath()),
+        QByteArray("[user]\r\nkeep=1\r\nlatestqh=20130823-025\r\nlatestjh=33552\r\nlatesttm=10:00\r\n"));
+    QCOMPARE(SystemClass::pendingWriteCount(), 0);
+    QVERIFY(!QFileInfo::exists(SystemClass::lockFileName(dir.iniPath())));
+}
+
+void TestIniFile::queuedWritesReachFileWithoutEventLoop()
+{
+    TestProgramDir dir;
+    SystemClass ini;
+    ini.setINIFileName(dir.iniPath());
+    {
+        QLockFile otherProgram(SystemClass::lockFileName(dir.iniPath()));
+        QVERIFY(otherProgram.tryLock(0));
+        QCOMPARE(ini.writeKeys(u"sys"_s, {{u"version"_s, u"2.1"_s}}), SystemClass::WriteStatus::Queued);
+        QVERIFY(!SystemClass::flushPendingWrites(0));
+        QVERIFY(!QFileInfo::exists(dir.iniPath()));
+    }
+    // A command-line program hands the file on without ever running its loop.
+    QVERIFY(SystemClass::flushPendingWrites(1000));
+    QCOMPARE(readBytes(dir.iniPath()), QByteArray("[sys]\r\nversion=2.1\r\n"));
+    QCOMPARE(SystemClass::pendingWriteCount(), 0);
+    // The lock free again, the next write goes straight to the file.
+    QCOMPARE(ini.writeKeys(u"sys"_s, {{u"version"_s, u"2.2"_s}}), SystemClass::WriteStatus::Written);
+    QCOMPARE(readBytes(dir.iniPath()), QByteArray("[sys]\r\nversion=2.2\r\n"));
+}
+
+void TestIniFile::deadHoldersLockTakenOverAtOnce()
+{
+    TestProgramDir dir;
+    dir.writeIni("[user]\r\nkeep=1\r\n");
+    QProcess crashed;
+    crashed.start(QStringLiteral(UTIL_TEST_TOOL), {u"lock-and-die"_s, dir.iniPath()});
+    QVERIFY(crashed.waitForFinished(10000));
+    QCOMPARE(crashed.readAllStandardOutput().trimmed(), QByteArray("locked"));
+    QVERIFY(QFileInfo::exists(SystemClass::lockFileName(dir.iniPath())));
+
+    SystemClass ini;
+    ini.setINIFileName(dir.iniPath());
+    QCOMPARE(ini.writeKeys(u"user"_s, {{u"tsSound"_s, u"0"_s}}), SystemClass::WriteStatus::Written);
+    QCOMPARE(readBytes(dir.iniPath()), QByteArray("[user]\r\nkeep=1\r\ntsSound=0\r\n"));
+}
+
+void TestIniFile::queuedWriteThatCannotLandIsDropped()
+{
+    TestProgramDir dir;
+    dir.writeIni("[user]\r\nkeep=1\r\n");
+    SystemClass ini;
+    ini.setINIFileName(dir.iniPath());
+    {
+        QLockFile otherProgram(SystemClass::lockFileName(dir.iniPath()));
+        QVERIFY(otherProgram.tryLock(0));
+        QCOMPARE(ini.writeKeys(u"user"_s, {{u"k"_s, u"v"_s}}), SystemClass::WriteStatus::Queued);
+        // Meanwhile the file is replaced by something no write can replace.
+        QVERIFY(QFile::remove(dir.iniPath()));
+        QVERIFY(QDir().mkdir(dir.iniPath()));
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"could not be written; 1 queued write"_s));
+    QVERIFY(SystemClass::flushPendingWrites(1000));
+    QCOMPARE(SystemClass::pendingWriteCount(), 0);
+    QVERIFY(QFileInfo(dir.iniPath()).isDir());
+    QCOMPARE(ini.GetIniKey(u"user"_s, u"k"_s), QString());
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +44,7 @@ private slots:
     void terminateForcesProcessThatIgnoresRequest();
     void terminateUnknownNameEndsNothing();
     void terminateOwnNameEndsCaller();
+    void terminateNeverReentersCaller();
 };
 
 void TestUtilities::bubbleSort_data()
@@ -127,11 +130,12 @@ void TestUtilities::terminateEndsProcessByNameInAnyCase()
     child.start(sleeper, {u"60"_s});
     QVERIFY(child.waitForStarted());
 
-    // The caller's pending events run once a process has been asked to end.
+    // The caller's pending events wait for its own loop, however long the process takes to end.
     bool eventRan = false;
     QTimer::singleShot(0, this, [&eventRan] { eventRan = true; });
     QVERIFY(SystemClass::TerminateProcessByNameA(u"QUADRELTE"_s));
-    QVERIFY(eventRan);
+    QVERIFY(!eventRan);
+    QTRY_VERIFY(eventRan);
     // Those events may already have seen the child end.
     QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit); // ended by a signal
@@ -173,6 +177,55 @@ void TestUtilities::terminateOwnNameEndsCaller()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QVERIFY(!child.readAllStandardOutput().contains("survived"));
+}
+
+// An exit handler as a window has one: it ends the companion programs, and a second request (a
+// timer, a queued click) arrives while it waits for them.
+class ExitHandler : public QObject
+{
+public:
+    explicit ExitHandler(QString name) : m_name(std::move(name)) {}
+
+    void onExit()
+    {
+        ++m_calls;
+        ++m_depth;
+        m_deepest = std::max(m_deepest, m_depth);
+        if (m_calls == 1)
+            QTimer::singleShot(0, this, &ExitHandler::onExit);
+        m_ended = SystemClass::TerminateProcessByNameA(m_name) || m_ended;
+        --m_depth;
+    }
+
+    int calls() const { return m_calls; }
+    int deepest() const { return m_deepest; }
+    bool ended() const { return m_ended; }
+
+private:
+    QString m_name;
+    int m_calls = 0;
+    int m_depth = 0;
+    int m_deepest = 0;
+    bool m_ended = false;
+};
+
+void TestUtilities::terminateNeverReentersCaller()
+{
+    QTemporaryDir dir;
+    // Ignores the request, so the wait lasts the whole grace time.
+    const QString stubborn = copyProgramAs(dir, QStringLiteral(UTIL_TEST_TOOL), u"QuadrelReenter"_s);
+    QVERIFY(!stubborn.isEmpty());
+    QProcess child;
+    child.start(stubborn, {u"ignore-term"_s});
+    QVERIFY(child.waitForReadyRead(10000));
+
+    ExitHandler handler(u"quadrelre"_s);
+    QTimer::singleShot(0, &handler, &ExitHandler::onExit);
+    QTRY_COMPARE(handler.calls(), 2);
+    QCOMPARE(handler.deepest(), 1);
+    QVERIFY(handler.ended());
+    QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 }
 
 QTEST_GUILESS_MAIN(TestUtilities)

@@ -2,12 +2,15 @@
 //   util_test_tool write <ini> <section> <prefix> <count>   writes prefix_0 .. prefix_<count-1>
 //   util_test_tool ignore-term                               ignores SIGTERM and waits to be killed
 //   util_test_tool end-self <name>                           ends processes by name, itself included
+//   util_test_tool lock-and-die <ini>                        takes the ini's lock and dies holding it
 #include "SystemClass.h"
 
 #include <QCoreApplication>
+#include <QLockFile>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +28,9 @@ int writeKeys(const QStringList& args)
         if (!ini.WriteIniKey(section, key, QStringLiteral("value of ") + key))
             ++failures;
     }
+    // Writes queued behind another writer's lock must be on disk before the program ends.
+    if (!SystemClass::flushPendingWrites(10000))
+        ++failures;
     return failures == 0 ? 0 : 1;
 }
 
@@ -49,6 +55,14 @@ int main(int argc, char** argv)
         std::puts("survived");
         return 3;
     }
-    std::fputs("usage: util_test_tool write|ignore-term|end-self ...\n", stderr);
+    if (mode == u"lock-and-die" && args.size() == 3) {
+        QLockFile lock(SystemClass::lockFileName(args.at(2)));
+        if (!lock.tryLock(0))
+            return 4;
+        std::puts("locked");
+        std::fflush(stdout);
+        std::_Exit(0); // as a crash would: the lock file stays behind
+    }
+    std::fputs("usage: util_test_tool write|ignore-term|end-self|lock-and-die ...\n", stderr);
     return 2;
 }
