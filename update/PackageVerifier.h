@@ -29,6 +29,7 @@ public:
 
     bool hasKey() const { return m_publicKey.size() == PublicKeyBytes; }
 
+    // Reads the file piece by piece, so memory stays fixed whatever the package size.
     Result verifyFile(const QString& path, const QByteArray& signature) const;
     Result verify(const QByteArray& content, const QByteArray& signature) const;
 

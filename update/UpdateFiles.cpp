@@ -1,5 +1,7 @@
 #include "UpdateFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 
 namespace UpdateFiles {
@@ -36,6 +38,32 @@ QString setupName(const QString& abbr, const QString& version)
 QString newestVersionName(const QString& abbr)
 {
     return abbr + u"_version.txt";
+}
+
+int removeOtherVersionDownloads(const QString& folder, const QString& abbr, const QString& version)
+{
+    const QString prefix = abbr + u"_update_";
+    const QStringList entries = QDir(folder).entryList({prefix + u"*.exe.dl", prefix + u"*.exe.dl.cfg"},
+                                                       QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+    int removed = 0;
+    for (const QString& name : entries) {
+        if (!name.startsWith(prefix))
+            continue;
+        QString versionPart = name.mid(prefix.size());
+        versionPart.chop(versionPart.endsWith(u".exe.dl") ? 7 : 11);
+        // A numbered form of the same version's name still belongs to this version.
+        if (versionPart.endsWith(u')')) {
+            const qsizetype open = versionPart.lastIndexOf(u'(');
+            bool number = false;
+            if (open > 0)
+                versionPart.mid(open + 1, versionPart.size() - open - 2).toInt(&number);
+            if (number)
+                versionPart.truncate(open);
+        }
+        if (versionPart != version && QFile::remove(QDir(folder).filePath(name)))
+            ++removed;
+    }
+    return removed;
 }
 
 QString mainProgramName()

@@ -20,6 +20,11 @@ QString packageName(const QString& abbr, const QString& version); // abbr_update
 QString setupName(const QString& abbr, const QString& version);   // abbr_setup_version.exe
 QString newestVersionName(const QString& abbr);                   // abbr_version.txt
 
+// Deletes the download side files ("<abbr>_update_<v>.exe.dl", ".dl.cfg", and their numbered
+// forms "<abbr>_update_<v>(n).exe.dl" ...) of every version v other than the given one in
+// the folder; returns how many files were deleted.
+int removeOtherVersionDownloads(const QString& folder, const QString& abbr, const QString& version);
+
 // The programs beside the updater in the program folder.
 QString mainProgramName();
 QString updaterProgramName();

@@ -13,11 +13,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
 const QString QuestionTitle = QStringLiteral("安装提示");
 const QString MessageTitle = QStringLiteral("操作提示");
+const QString CloseWarning =
+    QStringLiteral("升级程序尚未完成，请稍后......\r\n\r\n"
+                   "【警告】：如果中途退出升级程序，将会造成不可预知的错误，请谨慎操作！");
 
 bool startDetachedProcess(const QString& program, const QString& workingDirectory)
 {
@@ -38,6 +42,7 @@ QString readWholeFile(const QString& path)
 UpdateProcedure::UpdateProcedure(const QString& programDir, const PackageVerifier& verifier, QObject* parent)
     : QObject(parent), m_programDir(QDir::cleanPath(programDir)), m_verifier(verifier),
       m_down(new WinHttpDown(this)), m_signature(new HttpFetcher(this)), m_package(new QProcess(this)),
+      m_verification(new QFutureWatcher<PackageVerifier::Result>(this)),
       m_ask([](const QString&, const QString&) { return false; }), m_startDetached(startDetachedProcess)
 {
     connect(m_down, &WinHttpDown::StateChanged, this, &UpdateProcedure::onStateChanged);
@@ -50,6 +55,12 @@ UpdateProcedure::UpdateProcedure(const QString& programDir, const PackageVerifie
         if (error == QProcess::FailedToStart)
             m_packageFailedToStart = true;
     });
+    // The package's own output is of no use here; collected, a talkative package would fill memory.
+    m_package->setStandardInputFile(QProcess::nullDevice());
+    m_package->setStandardOutputFile(QProcess::nullDevice());
+    m_package->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_verification, &QFutureWatcher<PackageVerifier::Result>::finished, this,
+            &UpdateProcedure::onVerified);
     gather();
 }
 
@@ -82,75 +93,6 @@ QString UpdateProcedure::rowCaption(Row row)
     return {};
 }
 
-QString UpdateProcedure::stateText(int state)
-{
-    switch (state) {
-    case 1:
-        return QStringLiteral("发送请求...");
-    case 2:
-        return QStringLiteral("获取远程文件信息...");
-    case 3:
-        return QStringLiteral("开始接收数据...");
-    case 4:
-        return QStringLiteral("下载被终止...");
-    case 5:
-        return QStringLiteral("停止下载");
-    case 6:
-        return QStringLiteral("暂停下载");
-    case 7:
-        return QStringLiteral("连接服务器失败");
-    case 8:
-        return QStringLiteral("发送请求失败");
-    case 9:
-        return QStringLiteral("下载完毕");
-    case 10:
-        return QStringLiteral("保存路径出错");
-    default:
-        return {};
-    }
-}
-
-QString UpdateProcedure::unpackingText()
-{
-    return QStringLiteral("正在解压缩文件...");
-}
-
-QString UpdateProcedure::replacingText()
-{
-    return QStringLiteral("正在替换文件");
-}
-
-QString UpdateProcedure::signatureRefusedText()
-{
-    return QStringLiteral("更新包签名校验失败，未运行更新包");
-}
-
-QString UpdateProcedure::packageFailedText()
-{
-    return QStringLiteral("更新包运行失败，更新未完成");
-}
-
-QString UpdateProcedure::noResultText()
-{
-    return QStringLiteral("更新包未留下更新说明，更新未完成");
-}
-
-QString UpdateProcedure::noAddressText()
-{
-    return QStringLiteral("未设置更新地址，无法下载");
-}
-
-QString UpdateProcedure::noVersionText()
-{
-    return QStringLiteral("未找到新版本信息");
-}
-
-QString UpdateProcedure::closeWarningText()
-{
-    return QStringLiteral("升级程序尚未完成，请稍后......\r\n\r\n"
-                          "【警告】：如果中途退出升级程序，将会造成不可预知的错误，请谨慎操作！");
-}
-
 void UpdateProcedure::gather()
 {
     SystemClass ini;
@@ -170,9 +112,12 @@ void UpdateProcedure::gather()
             m_downloadAddress = url.toString(QUrl::FullyEncoded);
     }
 
-    m_rows[SavePathRow] = m_programDir + u"/temp";
-    if (m_packagePath.isEmpty())
-        m_rows[StateRow] = noVersionText();
+    // The package and its side files go straight into the program folder.
+    m_rows[SavePathRow] = QDir::toNativeSeparators(m_programDir);
+    if (m_packagePath.isEmpty()) {
+        m_step = UpdateStep::NoVersion;
+        m_rows[StateRow] = UpdateSteps::caption(m_step);
+    }
 }
 
 void UpdateProcedure::start()
@@ -182,7 +127,7 @@ void UpdateProcedure::start()
         return;
     }
     if (m_downloadAddress.isEmpty()) {
-        setRow(StateRow, noAddressText());
+        setStep(UpdateStep::NoAddress);
         return;
     }
     m_inProgress = true;
@@ -190,6 +135,8 @@ void UpdateProcedure::start()
     // A package left by an interrupted earlier run would push this download to a numbered name.
     if (QFileInfo::exists(m_packagePath))
         QFile::remove(m_packagePath);
+    // Half-downloaded packages of versions no longer wanted would only take disk space.
+    UpdateFiles::removeOtherVersionDownloads(m_programDir, m_abbr, m_newVersion);
     m_signature->cancel();
     m_signatureBytes.reset();
     m_signature->setMaxBytes(PackageVerifier::SignatureBytes);
@@ -212,7 +159,7 @@ void UpdateProcedure::stop()
 
 void UpdateProcedure::onStateChanged(int state)
 {
-    setRow(StateRow, stateText(state));
+    setStep(UpdateSteps::fromDownloadState(state));
     switch (state) {
     case WinHttpDown::Started:
     case WinHttpDown::HeadersReceived:
@@ -255,38 +202,68 @@ void UpdateProcedure::tick()
     if (m_stepping)
         return;
     const QScopedValueRollback<bool> stepping(m_stepping, true);
-    // One transition per tick: the state is read once, before any step changes it.
-    const QString state = m_rows[StateRow];
-    if (state == replacingText())
+    // One transition per tick: the step is read once, before any step changes it.
+    switch (m_step) {
+    case UpdateStep::Replacing:
         stepOfferResult();
-    else if (state == unpackingText())
+        return;
+    case UpdateStep::Unpacking:
         stepReadResult();
-    else if (state == stateText(WinHttpDown::Completed))
-        stepRunPackage();
+        return;
+    case UpdateStep::Downloaded:
+        stepVerifyPackage();
+        return;
+    default:
+        return; // downloading, verifying, waiting for the user, or ended
+    }
 }
 
-void UpdateProcedure::stepRunPackage()
+void UpdateProcedure::stepVerifyPackage()
 {
     if (m_signature->isBusy())
         return; // the signature is still on its way; look again next tick
     const QString package = downloadedPackage();
-    if (!m_signatureBytes ||
-        m_verifier.verifyFile(package, *m_signatureBytes) != PackageVerifier::Result::Valid) {
+    if (!m_signatureBytes) {
         QFile::remove(package);
-        fail(signatureRefusedText());
+        fail(UpdateStep::SignatureRefused);
         return;
     }
+    // Reading a large package takes a while: the window keeps running meanwhile.
+    setStep(UpdateStep::Verifying);
+    m_verifiedPackage = package;
+    m_verification->setFuture(
+        QtConcurrent::run([verifier = m_verifier, package, signature = *m_signatureBytes] {
+            return verifier.verifyFile(package, signature);
+        }));
+}
+
+void UpdateProcedure::onVerified()
+{
+    if (m_step != UpdateStep::Verifying)
+        return;
+    if (m_verification->result() != PackageVerifier::Result::Valid) {
+        QFile::remove(m_verifiedPackage);
+        fail(UpdateStep::SignatureRefused);
+        return;
+    }
+    runPackage(m_verifiedPackage);
+}
+
+void UpdateProcedure::runPackage(const QString& package)
+{
     QFile::setPermissions(package,
                           QFile::permissions(package) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-    // Only a readme written by this package may decide what happens next.
+    // Only what this package writes may decide what happens next and what is started: a
+    // readme or an installer of the same name left by anything earlier goes first.
     QFile::remove(programFile(QString::fromUtf16(UpdateFiles::ReadmeFile)));
+    QFile::remove(programFile(UpdateFiles::setupName(m_abbr, m_newVersion)));
     m_packageTicks = 0;
     m_packageFailedToStart = false;
     m_package->setWorkingDirectory(m_programDir);
     m_package->setProgram(package);
     m_package->setArguments({});
     m_package->start();
-    setRow(StateRow, unpackingText());
+    setStep(UpdateStep::Unpacking);
 }
 
 void UpdateProcedure::stepReadResult()
@@ -294,18 +271,17 @@ void UpdateProcedure::stepReadResult()
     if (m_package->state() != QProcess::NotRunning) {
         if (++m_packageTicks < PackageRunTickLimit)
             return;
-        m_package->kill();
-        m_package->waitForFinished(1000);
-        fail(packageFailedText());
+        m_package->kill(); // reaped by the event loop; nothing waits for it here
+        fail(UpdateStep::PackageFailed);
         return;
     }
     if (m_packageFailedToStart || m_package->exitStatus() != QProcess::NormalExit ||
         m_package->exitCode() != 0) {
-        fail(packageFailedText());
+        fail(UpdateStep::PackageFailed);
         return;
     }
     m_readme = readWholeFile(programFile(QString::fromUtf16(UpdateFiles::ReadmeFile)));
-    setRow(StateRow, replacingText());
+    setStep(UpdateStep::Replacing);
 }
 
 void UpdateProcedure::stepOfferResult()
@@ -320,7 +296,7 @@ void UpdateProcedure::stepOfferResult()
         const bool restart = m_ask(QuestionTitle, QStringLiteral("程序更新完毕，是否重新打开？"));
         finishUpdate(restart ? programFile(UpdateFiles::mainProgramName()) : QString());
     } else {
-        fail(noResultText());
+        fail(UpdateStep::NoResult);
     }
 }
 
@@ -335,17 +311,19 @@ void UpdateProcedure::finishUpdate(const QString& programToStart)
     if (!UpdateSettings::writeVersion(ini, m_newVersion))
         MessageSink::show(MessageTitle, QStringLiteral("新版本号未能写入 info.ini，请检查程序目录是否可写。"),
                           MessageSink::Icon::Warning);
-    // Started after the version is recorded, so the new program reads its own version.
+    // Started after the version is recorded (a write queued behind a busy lock is flushed
+    // first, for a bounded time), so the new program reads its own version.
+    SystemClass::flushPendingWrites(2000);
     if (!programToStart.isEmpty() && !m_startDetached(programToStart, m_programDir))
         MessageSink::show(MessageTitle, u"无法启动程序：" + QDir::toNativeSeparators(programToStart),
                           MessageSink::Icon::Critical);
     emit closeRequested();
 }
 
-void UpdateProcedure::fail(const QString& text)
+void UpdateProcedure::fail(UpdateStep step)
 {
     m_inProgress = false;
-    setRow(StateRow, text);
+    setStep(step);
     setButtons(true, false);
 }
 
@@ -353,7 +331,7 @@ bool UpdateProcedure::mayClose() const
 {
     if (!m_inProgress)
         return true;
-    MessageSink::show(MessageTitle, closeWarningText(), MessageSink::Icon::Critical);
+    MessageSink::show(MessageTitle, CloseWarning, MessageSink::Icon::Critical);
     return false;
 }
 
@@ -364,6 +342,15 @@ void UpdateProcedure::cleanUpOnClose()
         QFile::remove(m_packagePath);
     if (const QString completed = m_down->completedFileName(); !completed.isEmpty())
         QFile::remove(completed);
+}
+
+void UpdateProcedure::setStep(UpdateStep step)
+{
+    const bool changed = step != m_step;
+    m_step = step;
+    setRow(StateRow, UpdateSteps::caption(step));
+    if (changed)
+        emit stepChanged(step);
 }
 
 void UpdateProcedure::setRow(Row row, const QString& text)

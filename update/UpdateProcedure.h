@@ -1,8 +1,10 @@
 #pragma once
 
 #include "PackageVerifier.h"
+#include "UpdateStep.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -51,16 +53,8 @@ public:
     void setStarter(Starter starter) { m_startDetached = std::move(starter); }
 
     static QString rowCaption(Row row);
-    static QString stateText(int state);
-    static QString unpackingText();
-    static QString replacingText();
-    static QString signatureRefusedText();
-    static QString packageFailedText();
-    static QString noResultText();
-    static QString noAddressText();
-    static QString noVersionText();
-    static QString closeWarningText();
 
+    UpdateStep step() const { return m_step; }
     QString rowText(Row row) const { return m_rows[size_t(row)]; }
     int progress() const { return m_progress; }
     bool inProgress() const { return m_inProgress; }
@@ -84,6 +78,7 @@ public:
     void cleanUpOnClose();
 
 signals:
+    void stepChanged(UpdateStep step);
     void rowChanged(int row, const QString& text);
     void progressChanged(int percent);
     void buttonsChanged();
@@ -93,11 +88,14 @@ private:
     void gather();
     void onStateChanged(int state);
     void onHttpState(const QString& totalSize, float percent, const QString& speed, const QString& doneSize);
-    void stepRunPackage();
+    void stepVerifyPackage();
+    void onVerified();
+    void runPackage(const QString& package);
     void stepReadResult();
     void stepOfferResult();
     void finishUpdate(const QString& programToStart);
-    void fail(const QString& text);
+    void fail(UpdateStep step);
+    void setStep(UpdateStep step);
     void setRow(Row row, const QString& text);
     void setButtons(bool start, bool pauseStop);
     QString downloadedPackage() const;
@@ -109,6 +107,8 @@ private:
     HttpFetcher* m_signature;
     std::optional<QByteArray> m_signatureBytes; // set once the signature has arrived
     QProcess* m_package;
+    QFutureWatcher<PackageVerifier::Result>* m_verification;
+    QString m_verifiedPackage; // the file whose signature is being checked
     Asker m_ask;
     Starter m_startDetached;
 
@@ -118,6 +118,7 @@ private:
     QString m_downloadAddress;
     QString m_readme;
     std::array<QString, RowCount> m_rows;
+    UpdateStep m_step = UpdateStep::Ready;
     int m_progress = 0;
     int m_packageTicks = 0;
     bool m_packageFailedToStart = false;

@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 
@@ -16,6 +17,7 @@ namespace {
 
 const QString DataSuffix = QStringLiteral(".dl");
 const QString ConfigSuffix = QStringLiteral(".dl.cfg");
+constexpr qsizetype ChunkBytes = 64 * 1024;
 
 // The validator a later request can send in If-Range: a strong ETag, else Last-Modified.
 QString responseValidator(const QNetworkReply& reply)
@@ -29,6 +31,7 @@ QString responseValidator(const QNetworkReply& reply)
 struct ContentRange
 {
     qint64 first = -1;    // -1 for "bytes */size"
+    qint64 last = -1;     // -1 for "bytes */size"
     qint64 fullSize = -1; // -1 when the server gives "*"
 };
 
@@ -51,8 +54,14 @@ std::optional<ContentRange> parseContentRange(const QByteArray& header)
             return std::nullopt;
     }
     if (span != "*") {
-        range.first = span.left(span.indexOf('-')).toLongLong(&ok);
+        const qsizetype dash = span.indexOf('-');
+        if (dash < 0)
+            return std::nullopt;
+        range.first = span.left(dash).toLongLong(&ok);
         if (!ok)
+            return std::nullopt;
+        range.last = span.mid(dash + 1).toLongLong(&ok);
+        if (!ok || range.last < range.first)
             return std::nullopt;
     }
     return range;
@@ -61,14 +70,23 @@ std::optional<ContentRange> parseContentRange(const QByteArray& header)
 } // namespace
 
 WinHttpDown::WinHttpDown(QObject* parent)
-    : QObject(parent), m_network(new QNetworkAccessManager(this)),
-      m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
-{}
+    : QObject(parent), m_network(new QNetworkAccessManager(this)), m_stallTimer(new QTimer(this)),
+      m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }), m_chunk(ChunkBytes, Qt::Uninitialized)
+{
+    m_stallTimer->setSingleShot(true);
+    m_stallTimer->setInterval(StallTimeoutMs);
+    connect(m_stallTimer, &QTimer::timeout, this, &WinHttpDown::onStalled);
+}
 
 WinHttpDown::~WinHttpDown()
 {
     dropReply();
     m_dataFile.close();
+}
+
+void WinHttpDown::setStallTimeoutMs(int timeoutMs)
+{
+    m_stallTimer->setInterval(timeoutMs);
 }
 
 QString WinHttpDown::numberedName(const QString& fileName, int n)
@@ -90,8 +108,10 @@ void WinHttpDown::GetStart()
         return;
     m_busy = true;
     m_received = 0;
-    m_responseStarted = false;
+    m_lastProgressMs = -1;
+    m_progressPending = false;
     m_alreadyComplete = false;
+    m_confirming = false;
     m_completedPath.clear();
     emit StateChanged(Started);
     if (!m_busy) // paused or stopped by a receiver of the state
@@ -170,17 +190,25 @@ bool WinHttpDown::sendRequest()
     request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
+    m_responseStarted = false;
+    m_responseBytes = 0;
+    m_expectedBody = -1;
     m_reply = m_network->get(request);
     if (!m_reply)
         return false;
+    // Without a bound the network layer reads the whole file into memory whenever the
+    // window is slower than the connection.
+    m_reply->setReadBufferSize(ReadBufferBytes);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &WinHttpDown::onHeaders);
     connect(m_reply, &QNetworkReply::readyRead, this, &WinHttpDown::onData);
     connect(m_reply, &QNetworkReply::finished, this, &WinHttpDown::onFinished);
+    m_stallTimer->start();
     return true;
 }
 
 void WinHttpDown::onHeaders()
 {
+    m_stallTimer->start();
     if (m_reply && !m_responseStarted)
         beginResponse(false);
 }
@@ -189,11 +217,18 @@ void WinHttpDown::onData()
 {
     if (!m_reply)
         return;
+    m_stallTimer->start();
     if (!m_responseStarted && !beginResponse(false))
         return;
-    const QByteArray bytes = m_reply->readAll();
-    if (!m_alreadyComplete)
-        writeChunk(bytes);
+    while (m_busy && m_reply && m_reply->bytesAvailable() > 0) {
+        const qint64 read = m_reply->read(m_chunk.data(), m_chunk.size());
+        if (read <= 0)
+            break;
+        if (!m_alreadyComplete && !writeChunk(m_chunk.constData(), read))
+            return;
+    }
+    if (m_busy)
+        reportProgress(false);
 }
 
 void WinHttpDown::onFinished()
@@ -214,6 +249,7 @@ void WinHttpDown::onFinished()
     if (!m_busy)
         return;
     // A 416 that confirmed the file counts as an error status to the network layer only.
+    // A cut chunked body and a body shorter than its Content-Length end here as errors.
     if (reply->error() != QNetworkReply::NoError && !m_alreadyComplete) {
         m_dataFile.close();
         dropReply();
@@ -221,7 +257,17 @@ void WinHttpDown::onFinished()
         return;
     }
     dropReply();
-    finishFile();
+    finishResponse();
+}
+
+void WinHttpDown::onStalled()
+{
+    if (!m_busy)
+        return;
+    // Nothing arrived for too long: end like a dropped connection, keeping the data for a resume.
+    dropReply();
+    m_dataFile.close();
+    end(TransferFailed);
 }
 
 bool WinHttpDown::beginResponse(bool replyFinished)
@@ -234,9 +280,19 @@ bool WinHttpDown::beginResponse(bool replyFinished)
     if (status >= 300 && status < 400 && !replyFinished)
         return false;
     m_responseStarted = true;
-    emit StateChanged(HeadersReceived);
-    if (!m_busy)
+    if (!m_confirming) {
+        emit StateChanged(HeadersReceived);
+        if (!m_busy)
+            return false;
+    }
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (m_confirming && status == 200 && (!length.isValid() || length.toLongLong() == m_offset)) {
+        // A server that cannot send a part cannot confirm a length either: a body that ended
+        // without an error (or a length now given that matches) is all there is to go by.
+        dropReply();
+        completeFile();
         return false;
+    }
     if (!acceptStatus(status))
         return false;
 
@@ -253,20 +309,30 @@ bool WinHttpDown::beginResponse(bool replyFinished)
         end(SaveFailed);
         return false;
     }
+    m_storedValidator = config.validator;
     // A whole file sent after a resume request replaces the partial data; it never follows it.
     if (status == 200 && m_offset > 0) {
         m_offset = 0;
         m_dataFile.resize(0);
     }
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    m_expectedBody = length.isValid() && !m_alreadyComplete ? length.toLongLong() : -1;
-    m_total = (m_alreadyComplete ? 0 : (m_expectedBody >= 0 ? m_expectedBody : 1)) + m_offset;
+    const std::optional<ContentRange> range = parseContentRange(m_reply->rawHeader("Content-Range"));
+    if (m_alreadyComplete)
+        m_expectedBody = -1;
+    else if (length.isValid())
+        m_expectedBody = length.toLongLong();
+    else if (status == 206 && range && range->first >= 0)
+        m_expectedBody = range->last - range->first + 1;
+    // The total shown follows Content-Length; without one it reads one byte more than is on disk.
+    m_total = m_offset + (m_alreadyComplete ? 0 : (length.isValid() ? length.toLongLong() : 1));
+    m_done = m_offset;
     if (!m_dataFile.seek(m_offset)) {
         m_dataFile.close();
         dropReply();
         end(SaveFailed);
         return false;
     }
+    if (m_confirming)
+        return true;
     m_startMs = m_clock();
     emit StateChanged(Receiving);
     return m_busy;
@@ -305,33 +371,78 @@ bool WinHttpDown::acceptStatus(int status)
     return false;
 }
 
-void WinHttpDown::writeChunk(const QByteArray& bytes)
+bool WinHttpDown::writeChunk(const char* data, qint64 size)
 {
-    if (bytes.isEmpty() || !m_busy)
-        return;
-    if (m_dataFile.write(bytes) != bytes.size()) {
+    if (m_dataFile.write(data, size) != size) {
         m_dataFile.close();
         dropReply();
         end(SaveFailed);
-        return;
+        return false;
     }
-    m_received += bytes.size();
-    const qint64 done = m_offset + m_received;
-    const double percent = std::min(100.0, double(done) / double(m_total) * 100.0);
-    const qint64 elapsedMs = m_clock() - m_startMs;
-    const qint64 speed = elapsedMs > 0 ? qint64(double(m_received) * 1000.0 / double(elapsedMs)) : 0;
-    emit HttpState(ByteSize::format(m_total), float(percent), ByteSize::format(speed),
-                   ByteSize::format(done));
+    m_received += size;
+    m_responseBytes += size;
+    m_done += size;
+    return true;
 }
 
-void WinHttpDown::finishFile()
+void WinHttpDown::reportProgress(bool now)
+{
+    const qint64 nowMs = m_clock();
+    if (!now && m_lastProgressMs >= 0 && nowMs - m_lastProgressMs < ProgressIntervalMs) {
+        m_progressPending = true;
+        return;
+    }
+    m_lastProgressMs = nowMs;
+    m_progressPending = false;
+    const double percent = m_total > 0 ? std::min(100.0, double(m_done) / double(m_total) * 100.0) : 100.0;
+    // Only the bytes of this run count: data already on disk took no time now.
+    const qint64 elapsedMs = nowMs - m_startMs;
+    const qint64 speed = elapsedMs > 0 ? qint64(double(m_received) * 1000.0 / double(elapsedMs)) : 0;
+    emit HttpState(ByteSize::format(m_total), float(percent), ByteSize::format(speed),
+                   ByteSize::format(m_done));
+}
+
+void WinHttpDown::finishResponse()
 {
     m_dataFile.close();
-    // A connection closed early is no complete file, whatever the network layer reported.
-    if (m_expectedBody >= 0 && m_received != m_expectedBody) {
+    if (m_progressPending)
+        reportProgress(true);
+    if (!m_busy)
+        return;
+    if (m_alreadyComplete) {
+        completeFile();
+        return;
+    }
+    if (m_expectedBody >= 0) {
+        // A connection closed early is no complete file, whatever the network layer reported.
+        if (m_responseBytes != m_expectedBody)
+            end(TransferFailed);
+        else
+            completeFile();
+        return;
+    }
+    // Without a stated length only the closing of the connection ended the body, and a cut
+    // connection closes the same way. A part that brought nothing cannot be told apart either.
+    if (m_confirming && m_responseBytes == 0) {
         end(TransferFailed);
         return;
     }
+    confirmLength();
+}
+
+void WinHttpDown::confirmLength()
+{
+    // Ask for what follows the bytes on disk: 416 with that size confirms the file is whole,
+    // 206 brings the rest of a cut body, and the transfer goes on.
+    m_confirming = true;
+    m_offset = m_done;
+    if (!sendRequest())
+        end(TransferFailed);
+}
+
+void WinHttpDown::completeFile()
+{
+    m_dataFile.close();
     QString target = m_fileName;
     for (int n = 1; QFileInfo::exists(target); ++n)
         target = numberedName(m_fileName, n);
@@ -346,6 +457,7 @@ void WinHttpDown::finishFile()
 
 void WinHttpDown::dropReply()
 {
+    m_stallTimer->stop();
     if (!m_reply)
         return;
     QNetworkReply* reply = m_reply;
@@ -361,6 +473,10 @@ void WinHttpDown::dropReply()
 
 void WinHttpDown::end(State state)
 {
+    m_stallTimer->stop();
     m_busy = false;
+    // The last figures before the state, so the window shows what is on disk.
+    if (m_progressPending)
+        reportProgress(true);
     emit StateChanged(state);
 }

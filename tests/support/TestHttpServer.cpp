@@ -29,6 +29,21 @@ QByteArray reasonPhrase(int status)
     }
 }
 
+// The body in chunked transfer coding, in pieces of 16 KiB; the terminating chunk only when
+// the body is whole.
+QByteArray chunkedBody(const QByteArray& body, bool terminate)
+{
+    constexpr qsizetype piece = 16 * 1024;
+    QByteArray wire;
+    for (qsizetype at = 0; at < body.size(); at += piece) {
+        const QByteArray part = body.mid(at, piece);
+        wire += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
+    }
+    if (terminate)
+        wire += "0\r\n\r\n";
+    return wire;
+}
+
 } // namespace
 
 TestHttpServer::TestHttpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this))
@@ -157,7 +172,9 @@ void TestHttpServer::answer(QTcpSocket* socket, const Request& request)
     }
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
-    if (response.sendContentLength)
+    if (response.chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (response.sendContentLength)
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     if (response.honorRange)
         head += "Accept-Ranges: bytes\r\n";
@@ -169,6 +186,14 @@ void TestHttpServer::answer(QTcpSocket* socket, const Request& request)
         body.truncate(response.dropAfterBytes);
     const bool drop = response.dropAfterBytes >= 0;
     const bool closeWithoutLength = !response.sendContentLength;
+    if (response.stallAfterBytes >= 0) {
+        // Headers and the first bytes, then silence on an open connection.
+        socket->write(head + body.left(response.stallAfterBytes));
+        socket->flush();
+        return;
+    }
+    if (response.chunked)
+        body = chunkedBody(body, !drop);
 
     QPointer<QTcpSocket> guarded(socket);
     auto send = [guarded, head, body, drop, closeWithoutLength, chunkDelay = response.bodyChunkDelayMs]() {

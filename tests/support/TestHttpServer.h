@@ -36,7 +36,10 @@ public:
         bool honorRange = true; // answer "Range: bytes=N-" with 206 (a whole 200 when If-Range
                                 // names a validator other than this response's ETag/Last-Modified)
         bool sendContentLength = true;
-        int bodyChunkDelayMs = 0; // pause between 16 KiB chunks of the body
+        int bodyChunkDelayMs = 0;    // pause between 16 KiB chunks of the body
+        qint64 stallAfterBytes = -1; // send this many body bytes, then nothing more, connection open
+        bool chunked = false;        // Transfer-Encoding: chunked (no Content-Length); with
+                                     // dropAfterBytes the terminating chunk never comes
     };
 
     using Handler = std::function<Response(const Request&)>;

@@ -20,17 +20,18 @@ public:
     explicit DownloadRecorder(WinHttpDown& down, OnFirstChunk action = OnFirstChunk::Continue)
     {
         connect(&down, &WinHttpDown::StateChanged, this, [this](int state) { states.append(state); });
-        connect(
-            &down, &WinHttpDown::HttpState, this,
-            [this, &down, action](const QString& total, float percent, const QString&, const QString& done) {
-                totals.append(total);
-                percents.append(percent);
-                doneSizes.append(done);
-                if (percents.size() == 1 && action == OnFirstChunk::Pause)
-                    down.GetPause();
-                else if (percents.size() == 1 && action == OnFirstChunk::Stop)
-                    down.GetStop();
-            });
+        connect(&down, &WinHttpDown::HttpState, this,
+                [this, &down, action](const QString& total, float percent, const QString& speed,
+                                      const QString& done) {
+                    totals.append(total);
+                    percents.append(percent);
+                    speeds.append(speed);
+                    doneSizes.append(done);
+                    if (percents.size() == 1 && action == OnFirstChunk::Pause)
+                        down.GetPause();
+                    else if (percents.size() == 1 && action == OnFirstChunk::Stop)
+                        down.GetStop();
+                });
     }
 
     // States 4 to 10 end a transfer.
@@ -39,5 +40,6 @@ public:
     QList<int> states;
     QList<float> percents;
     QStringList totals;
+    QStringList speeds;
     QStringList doneSizes;
 };

@@ -56,9 +56,9 @@ QByteArray UpdateFixture::sign(const QByteArray& content) const
     return signature;
 }
 
-QByteArray UpdateFixture::packageScript(const QByteArray& readme, int exitCode)
+QByteArray UpdateFixture::packageScript(const QByteArray& readme, int exitCode, const QByteArray& commands)
 {
-    QByteArray script = "#!/bin/sh\nprintf '%s' 'unpacked' > unpacked.txt\n";
+    QByteArray script = "#!/bin/sh\nprintf '%s' 'unpacked' > unpacked.txt\n" + commands;
     if (!readme.isNull())
         script += "printf '%s' '" + readme + "' > readme.txt\n";
     // Padding so the package arrives in several pieces.

@@ -35,8 +35,10 @@ public:
     QByteArray sign(const QByteArray& content) const;
 
     // A package as the maker ships it: unpacks into the working folder (the program folder),
-    // leaving "readme.txt" with the given text and the mark "unpacked.txt".
-    static QByteArray packageScript(const QByteArray& readme, int exitCode = 0);
+    // leaving "readme.txt" with the given text and the mark "unpacked.txt"; commands (shell)
+    // run before the readme is written.
+    static QByteArray packageScript(const QByteArray& readme, int exitCode = 0,
+                                    const QByteArray& commands = {});
     QString unpackedMark() const { return filePath(QStringLiteral("unpacked.txt")); }
 
     // Serves the package of the new version and, unless empty, its signature.

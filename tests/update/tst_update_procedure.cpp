@@ -6,6 +6,7 @@
 #include "UpdateProcedure.h"
 #include "WinHttpDown.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -17,6 +18,22 @@ namespace {
 using Row = UpdateProcedure::Row;
 
 const QString UpdateQuestion = QStringLiteral("程序更新完毕，是否重新打开？");
+// The captions and messages the user sees.
+const QString CloseWarning =
+    QStringLiteral("升级程序尚未完成，请稍后......\r\n\r\n"
+                   "【警告】：如果中途退出升级程序，将会造成不可预知的错误，请谨慎操作！");
+const QString NoAddress = QStringLiteral("未设置更新地址，无法下载");
+const QString NoResult = QStringLiteral("更新包未留下更新说明，更新未完成");
+const QString NoVersion = QStringLiteral("未找到新版本信息");
+const QString PackageFailed = QStringLiteral("更新包运行失败，更新未完成");
+const QString Replacing = QStringLiteral("正在替换文件");
+const QString SignatureRefused = QStringLiteral("更新包签名校验失败，未运行更新包");
+const QString Receiving = QStringLiteral("开始接收数据...");
+const QString Stopped = QStringLiteral("停止下载");
+const QString Paused = QStringLiteral("暂停下载");
+const QString BadStatus = QStringLiteral("连接服务器失败");
+const QString Downloaded = QStringLiteral("下载完毕");
+const QString Unpacking = QStringLiteral("正在解压缩文件...");
 
 struct Shown
 {
@@ -196,7 +213,9 @@ void TestUpdateProcedure::takesPackageNameFromVersionFile()
         m_fixture->writeVersionFile(fileText);
     const auto procedure = makeProcedure(m_fixture->verifier());
     QCOMPARE(procedure->packagePath(), packageName.isEmpty() ? QString() : m_fixture->filePath(packageName));
-    QCOMPARE(procedure->rowText(UpdateProcedure::SavePathRow), m_fixture->programDir() + u"/temp");
+    // The folder the package and its side files really go to.
+    QCOMPARE(procedure->rowText(UpdateProcedure::SavePathRow),
+             QDir::toNativeSeparators(m_fixture->programDir()));
 }
 
 void TestUpdateProcedure::takesDownloadAddressFromSetting_data()
@@ -226,7 +245,7 @@ void TestUpdateProcedure::closesWhenThereIsNoVersion()
     m_fixture->writeVersionFile("../evil");
     const auto procedure = makeProcedure(m_fixture->verifier());
     QSignalSpy closing(procedure.get(), &UpdateProcedure::closeRequested);
-    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::noVersionText());
+    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), NoVersion);
     procedure->start();
     QCOMPARE(closing.count(), 1);
     QVERIFY(!procedure->inProgress());
@@ -240,7 +259,7 @@ void TestUpdateProcedure::staysWhenThereIsNoAddress()
     QSignalSpy closing(procedure.get(), &UpdateProcedure::closeRequested);
     procedure->start();
     QCOMPARE(closing.count(), 0);
-    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::noAddressText());
+    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), NoAddress);
     QVERIFY(!procedure->inProgress());
     QVERIFY(procedure->mayClose());
 }
@@ -279,8 +298,7 @@ void TestUpdateProcedure::updatesEndToEnd()
     QVERIFY(procedure->inProgress());
     QVERIFY(!procedure->canStart());
     QVERIFY(procedure->canPause() && procedure->canStop());
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(9),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Downloaded, 20000);
     QCOMPARE(procedure->progress(), 100);
     QCOMPARE(procedure->rowText(UpdateProcedure::ProgressRow), QStringLiteral("100.00%"));
     QVERIFY(procedure->rowText(UpdateProcedure::SpeedRow).endsWith(u"/s"));
@@ -332,12 +350,11 @@ void TestUpdateProcedure::refusesUnverifiedPackage()
 
     const auto procedure = makeProcedure(verifier);
     procedure->start();
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(9),
-                              20000);
-    QVERIFY(tickUntilState(*procedure, UpdateProcedure::signatureRefusedText()));
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Downloaded, 20000);
+    QVERIFY(tickUntilState(*procedure, SignatureRefused));
     for (int i = 0; i < 3; ++i)
         procedure->tick();
-    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::signatureRefusedText());
+    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), SignatureRefused);
     QVERIFY(!QFileInfo::exists(m_fixture->unpackedMark()));
     QVERIFY(!QFileInfo::exists(m_fixture->filePath(QStringLiteral("unpacked.TXT"))));
     QVERIFY(!QFileInfo::exists(m_fixture->packagePath()));
@@ -357,16 +374,15 @@ void TestUpdateProcedure::movesOneStepPerTick()
     const auto procedure = makeProcedure(m_fixture->verifier());
     procedure->start();
     procedure->tick(); // downloading: nothing to step yet
-    QVERIFY(procedure->rowText(UpdateProcedure::StateRow) != UpdateProcedure::unpackingText());
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(9),
-                              20000);
+    QVERIFY(procedure->rowText(UpdateProcedure::StateRow) != Unpacking);
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Downloaded, 20000);
     QTRY_VERIFY(m_fixture->server().requestCount() == 2); // package and signature both asked for
     QTest::qWait(100);                                    // let the signature arrive
 
-    procedure->tick();
-    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::unpackingText());
+    procedure->tick(); // checks the signature off the window's thread, then runs the package
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Unpacking, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_fixture->filePath(QStringLiteral("readme.txt"))), 10000);
-    QVERIFY(tickUntilState(*procedure, UpdateProcedure::replacingText()));
+    QVERIFY(tickUntilState(*procedure, Replacing));
     QVERIFY(m_questions.isEmpty());
     procedure->tick();
     QCOMPARE(m_questions.size(), 1);
@@ -397,8 +413,7 @@ void TestUpdateProcedure::asksOnceWhileQuestionIsOpen()
     });
     QSignalSpy closing(procedure.get(), &UpdateProcedure::closeRequested);
     procedure->start();
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(9),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Downloaded, 20000);
     QVERIFY(tickUntil(*procedure, [&] { return closing.count() > 0; }));
     QCOMPARE(m_questions.size(), 1);
     QCOMPARE(m_started, QStringList{m_fixture->filePath(startedProgram)});
@@ -410,12 +425,9 @@ void TestUpdateProcedure::endsClosableWhenPackageGivesNoResult_data()
 {
     QTest::addColumn<QByteArray>("package");
     QTest::addColumn<QString>("finalState");
-    QTest::newRow("package fails") << UpdateFixture::packageScript("update", 3)
-                                   << UpdateProcedure::packageFailedText();
-    QTest::newRow("no readme") << UpdateFixture::packageScript(QByteArray())
-                               << UpdateProcedure::noResultText();
-    QTest::newRow("readme with neither word")
-        << UpdateFixture::packageScript("done") << UpdateProcedure::noResultText();
+    QTest::newRow("package fails") << UpdateFixture::packageScript("update", 3) << PackageFailed;
+    QTest::newRow("no readme") << UpdateFixture::packageScript(QByteArray()) << NoResult;
+    QTest::newRow("readme with neither word") << UpdateFixture::packageScript("done") << NoResult;
 }
 
 void TestUpdateProcedure::endsClosableWhenPackageGivesNoResult()
@@ -426,8 +438,7 @@ void TestUpdateProcedure::endsClosableWhenPackageGivesNoResult()
     m_fixture->publish(package, m_fixture->sign(package));
     const auto procedure = makeProcedure(m_fixture->verifier());
     procedure->start();
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(9),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Downloaded, 20000);
     QVERIFY(tickUntilState(*procedure, finalState));
     QVERIFY(QFileInfo::exists(m_fixture->unpackedMark()));
     QVERIFY(m_questions.isEmpty());
@@ -443,24 +454,22 @@ void TestUpdateProcedure::refusesCloseWhileDownloadingAndResumesAfterPause()
     m_fixture->publish(package, m_fixture->sign(package), 40);
     const auto procedure = makeProcedure(m_fixture->verifier());
     procedure->start();
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(3),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Receiving, 20000);
 
     QVERIFY(!procedure->mayClose());
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().title, QStringLiteral("操作提示"));
-    QCOMPARE(m_messages.first().text, UpdateProcedure::closeWarningText());
+    QCOMPARE(m_messages.first().text, CloseWarning);
 
     procedure->pause();
-    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(6));
+    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), Paused);
     QVERIFY(procedure->canStart());
     QVERIFY(!procedure->canPause());
     QVERIFY(procedure->mayClose());
     const qint64 pausedAt = QFileInfo(m_fixture->packagePath() + u".dl").size();
 
     procedure->start();
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(9),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Downloaded, 20000);
     const auto requests = m_fixture->server().requests();
     const auto resumed = std::find_if(requests.crbegin(), requests.crend(),
                                       [](const auto& request) { return request.path.endsWith(".exe"); });
@@ -475,18 +484,16 @@ void TestUpdateProcedure::stopDiscardsPartialData()
     m_fixture->publish(package, m_fixture->sign(package), 40);
     const auto procedure = makeProcedure(m_fixture->verifier());
     procedure->start();
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(3),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Receiving, 20000);
     procedure->stop();
-    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(5));
+    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), Stopped);
     QVERIFY(!QFileInfo::exists(m_fixture->packagePath() + u".dl"));
     QVERIFY(!QFileInfo::exists(m_fixture->packagePath() + u".dl.cfg"));
     QVERIFY(procedure->canStart());
     QVERIFY(procedure->mayClose());
 
     procedure->start(); // starts over under the same name
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(9),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Downloaded, 20000);
     QCOMPARE(procedure->downloader()->completedFileName(), m_fixture->packagePath());
 }
 
@@ -494,13 +501,12 @@ void TestUpdateProcedure::downloadFailureLeavesWindowClosable()
 {
     const auto procedure = makeProcedure(m_fixture->verifier()); // nothing published: 404
     procedure->start();
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(7),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), BadStatus, 20000);
     QVERIFY(!procedure->inProgress());
     QVERIFY(procedure->canStart());
     QVERIFY(procedure->mayClose());
     procedure->tick();
-    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(7));
+    QCOMPARE(procedure->rowText(UpdateProcedure::StateRow), BadStatus);
 }
 
 void TestUpdateProcedure::closingDeletesPackage()
@@ -509,8 +515,7 @@ void TestUpdateProcedure::closingDeletesPackage()
     m_fixture->publish(package, m_fixture->sign(package));
     const auto procedure = makeProcedure(m_fixture->verifier());
     procedure->start();
-    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), UpdateProcedure::stateText(9),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Downloaded, 20000);
     QVERIFY(QFileInfo::exists(m_fixture->packagePath()));
     procedure->cleanUpOnClose();
     QVERIFY(!QFileInfo::exists(m_fixture->packagePath()));

@@ -4,6 +4,7 @@
 #include "UpdateFixture.h"
 #include "UpdateProcedure.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,16 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
+
+namespace {
+// The captions and messages the user sees.
+const QString CloseWarning =
+    QStringLiteral("升级程序尚未完成，请稍后......\r\n\r\n"
+                   "【警告】：如果中途退出升级程序，将会造成不可预知的错误，请谨慎操作！");
+const QString Receiving = QStringLiteral("开始接收数据...");
+const QString Paused = QStringLiteral("暂停下载");
+const QString Downloaded = QStringLiteral("下载完毕");
+} // namespace
 
 class TestUpdateWindow : public QObject
 {
@@ -75,7 +86,7 @@ void TestUpdateWindow::showsListButtonsAndSteps()
     QCOMPARE(list->topLevelItemCount(), captions.size());
     for (int row = 0; row < captions.size(); ++row)
         QCOMPARE(list->topLevelItem(row)->text(0), captions.at(row));
-    QCOMPARE(list->topLevelItem(0)->text(1), m_fixture->programDir() + u"/temp");
+    QCOMPARE(list->topLevelItem(0)->text(1), QDir::toNativeSeparators(m_fixture->programDir()));
     QVERIFY(list->topLevelItem(1)->text(1).isEmpty());
 
     auto* progress = window.findChild<QProgressBar*>(QStringLiteral("progressBar"));
@@ -103,16 +114,16 @@ void TestUpdateWindow::refusesCloseWhileDownloadingUntilPaused()
     button(window, "startButton")->click();
     QVERIFY(!button(window, "startButton")->isEnabled());
     QVERIFY(button(window, "pauseButton")->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(stateShown(window), UpdateProcedure::stateText(3), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(stateShown(window), Receiving, 20000);
 
     window.close();
     QVERIFY(window.isVisible());
-    QCOMPARE(m_messages, QStringList{UpdateProcedure::closeWarningText()});
+    QCOMPARE(m_messages, QStringList{CloseWarning});
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(window.isVisible());
 
     button(window, "pauseButton")->click();
-    QCOMPARE(stateShown(window), UpdateProcedure::stateText(6));
+    QCOMPARE(stateShown(window), Paused);
     QVERIFY(button(window, "startButton")->isEnabled());
     window.close();
     QVERIFY(!window.isVisible());
@@ -135,7 +146,7 @@ void TestUpdateWindow::updatesThroughTheButtons()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QuestionBox::setNextAnswer(true);
     button(window, "startButton")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(stateShown(window), UpdateProcedure::stateText(9), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(stateShown(window), Downloaded, 20000);
     QCOMPARE(window.findChild<QProgressBar*>(QStringLiteral("progressBar"))->value(), 100);
     QVERIFY(!button(window, "startButton")->isEnabled());
     QVERIFY(!button(window, "pauseButton")->isEnabled());
