@@ -1,6 +1,7 @@
+#include "run/GroupEvaluation.h"
 #include "run/GroupEvaluators.h"
 
-#include <QHash>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -20,60 +21,110 @@ QString columnEach(const ConditionRows& rows, int column)
     return out;
 }
 
-GroupEvaluator evaluatorFor(const QString& code)
+namespace {
+
+// One entry per group; the ids need not follow the group order, the check below and of() take
+// care of that.
+constexpr GroupEvaluation kEvaluations[] = {
+    {GroupId::Dingwei1, &Groups::dingwei1, DrawUse::None},                         // 1-1
+    {GroupId::Dingwei2, &Groups::dingwei2, DrawUse::None},                         // 1-2
+    {GroupId::Dingwei3, &Groups::dingwei3, DrawUse::None},                         // 1-3
+    {GroupId::Dingwei4, &Groups::dingwei4, DrawUse::None},                         // 1-4
+    {GroupId::Hewei, &Groups::hewei, DrawUse::None},                               // 1-5
+    {GroupId::Kuadu, &Groups::kuadu, DrawUse::None},                               // 1-6
+    {GroupId::Danma, &Groups::danma, DrawUse::None},                               // 1-7
+    {GroupId::Danzu, &Groups::danzu, DrawUse::None},                               // 1-8
+    {GroupId::SixingHezhi, &Groups::sixingHezhi, DrawUse::None},                   // 1-9
+    {GroupId::QiansanHezhi, &Groups::qiansanHezhi, DrawUse::None},                 // 1-10
+    {GroupId::HousanHezhi, &Groups::housanHezhi, DrawUse::None},                   // 1-11
+    {GroupId::DingweiLiangmaHezhi, &Groups::dingweiLiangmaHezhi, DrawUse::None},   // 1-12
+    {GroupId::DingweiLiangmaChazhi, &Groups::dingweiLiangmaChazhi, DrawUse::None}, // 1-13
+    {GroupId::ZhixuanLajiFushi, &Groups::zhixuanLajiFushi, DrawUse::None},         // 1-14
+    {GroupId::Fenjieshi, &Groups::fenjieshi, DrawUse::None},                       // 1-15
+    {GroupId::ShaLiangma, &Groups::shaLiangma, DrawUse::None},                     // 1-16
+    {GroupId::DingLiangma, &Groups::dingLiangma, DrawUse::None},                   // 1-17
+    {GroupId::ShaDingweiLiangma, &Groups::shaDingweiLiangma, DrawUse::None},       // 1-18
+    {GroupId::ShangqiLiangma, &Groups::shangqiLiangma, DrawUse::None},             // 1-44
+    {GroupId::DingDingweiLiangma, &Groups::dingDingweiLiangma, DrawUse::None},     // 1-19
+    {GroupId::ShaSanma, &Groups::shaSanma, DrawUse::None},                         // 1-20
+    {GroupId::DingSanma, &Groups::dingSanma, DrawUse::None},                       // 1-21
+    {GroupId::DingDingweiSanma, &Groups::dingDingweiSanma, DrawUse::None},         // 1-46
+    {GroupId::ShaDingweiSanma, &Groups::shaDingweiSanma, DrawUse::None},           // 1-45
+    {GroupId::Zuidazhi, &Groups::zuidazhi, DrawUse::None},                         // 1-22
+    {GroupId::Zuixiaozhi, &Groups::zuixiaozhi, DrawUse::None},                     // 1-23
+    {GroupId::Zhengweijihe, &Groups::zhengweijihe, DrawUse::None},                 // 1-24
+    {GroupId::Fanweijihe, &Groups::fanweijihe, DrawUse::None},                     // 1-25
+    {GroupId::HekuaHewei, &Groups::hekuaHewei, DrawUse::None},                     // 1-26
+    {GroupId::HekuaChazhi, &Groups::hekuaChazhi, DrawUse::None},                   // 1-41
+    {GroupId::HekuaZonghe, &Groups::hekuaZonghe, DrawUse::None},                   // 1-42
+    {GroupId::HekuaZongcha, &Groups::hekuaZongcha, DrawUse::None},                 // 1-43
+    {GroupId::DingweiGuanxi, &Groups::dingweiGuanxi, DrawUse::None},               // 1-27
+    {GroupId::Xingtai, &Groups::xingtai, DrawUse::ReadsDraws},                     // 1-28
+    {GroupId::TeshuXingtai, &Groups::teshuXingtai, DrawUse::None},                 // 1-31
+    {GroupId::DingweiYouma, &Groups::dingweiYouma, DrawUse::None},                 // 1-35
+    {GroupId::Hecha, &Groups::hecha, DrawUse::None},                               // 1-34
+    {GroupId::AcGeshu, &Groups::acGeshu, DrawUse::None},                           // 1-37
+    {GroupId::DingweiRongcuo, &Groups::dingweiRongcuo, DrawUse::None},             // 1-39
+    {GroupId::Duanzu, &Groups::duanzu, DrawUse::None},                             // 1-40
+    {GroupId::ShaHaoma, &Groups::shaHaoma, DrawUse::None},                         // 1-29
+    {GroupId::DingHaoma, &Groups::dingHaoma, DrawUse::None},                       // 1-30
+    {GroupId::LishiHaoma, &Groups::lishiHaoma, DrawUse::None},                     // 1-38
+    {GroupId::Junzhi, &Groups::junzhi, DrawUse::None},                             // 1-47
+    {GroupId::DingweiXingtai, &Groups::dingweiXingtai, DrawUse::ReadsDraws},       // 1-48
+    {GroupId::JishuHezhi, &Groups::jishuHezhi, DrawUse::None},                     // 1-49
+    {GroupId::OushuHezhi, &Groups::oushuHezhi, DrawUse::None},                     // 1-50
+    {GroupId::ZhishuHezhi, &Groups::zhishuHezhi, DrawUse::None},                   // 1-51
+    {GroupId::HeshuHezhi, &Groups::heshuHezhi, DrawUse::None},                     // 1-52
+    {GroupId::DashuHezhi, &Groups::dashuHezhi, DrawUse::None},                     // 1-53
+    {GroupId::XiaoshuHezhi, &Groups::xiaoshuHezhi, DrawUse::None},                 // 1-54
+};
+static_assert(GroupEvaluations::coversEachGroupOnce(kEvaluations),
+              "every condition group needs exactly one evaluator");
+
+constexpr std::array<GroupEvaluation, kGroupCount> byId()
 {
-    static const QHash<QString, GroupEvaluator> table = {
-        {u"1-1"_s, &Groups::dingwei1},
-        {u"1-2"_s, &Groups::dingwei2},
-        {u"1-3"_s, &Groups::dingwei3},
-        {u"1-4"_s, &Groups::dingwei4},
-        {u"1-5"_s, &Groups::hewei},
-        {u"1-6"_s, &Groups::kuadu},
-        {u"1-7"_s, &Groups::danma},
-        {u"1-8"_s, &Groups::danzu},
-        {u"1-9"_s, &Groups::sixingHezhi},
-        {u"1-10"_s, &Groups::qiansanHezhi},
-        {u"1-11"_s, &Groups::housanHezhi},
-        {u"1-12"_s, &Groups::dingweiLiangmaHezhi},
-        {u"1-13"_s, &Groups::dingweiLiangmaChazhi},
-        {u"1-14"_s, &Groups::zhixuanLajiFushi},
-        {u"1-15"_s, &Groups::fenjieshi},
-        {u"1-16"_s, &Groups::shaLiangma},
-        {u"1-17"_s, &Groups::dingLiangma},
-        {u"1-18"_s, &Groups::shaDingweiLiangma},
-        {u"1-44"_s, &Groups::shangqiLiangma},
-        {u"1-19"_s, &Groups::dingDingweiLiangma},
-        {u"1-20"_s, &Groups::shaSanma},
-        {u"1-21"_s, &Groups::dingSanma},
-        {u"1-46"_s, &Groups::dingDingweiSanma},
-        {u"1-45"_s, &Groups::shaDingweiSanma},
-        {u"1-22"_s, &Groups::zuidazhi},
-        {u"1-23"_s, &Groups::zuixiaozhi},
-        {u"1-24"_s, &Groups::zhengweijihe},
-        {u"1-25"_s, &Groups::fanweijihe},
-        {u"1-26"_s, &Groups::hekuaHewei},
-        {u"1-41"_s, &Groups::hekuaChazhi},
-        {u"1-42"_s, &Groups::hekuaZonghe},
-        {u"1-43"_s, &Groups::hekuaZongcha},
-        {u"1-27"_s, &Groups::dingweiGuanxi},
-        {u"1-28"_s, &Groups::xingtai},
-        {u"1-31"_s, &Groups::teshuXingtai},
-        {u"1-35"_s, &Groups::dingweiYouma},
-        {u"1-34"_s, &Groups::hecha},
-        {u"1-37"_s, &Groups::acGeshu},
-        {u"1-39"_s, &Groups::dingweiRongcuo},
-        {u"1-40"_s, &Groups::duanzu},
-        {u"1-29"_s, &Groups::shaHaoma},
-        {u"1-30"_s, &Groups::dingHaoma},
-        {u"1-38"_s, &Groups::lishiHaoma},
-        {u"1-47"_s, &Groups::junzhi},
-        {u"1-48"_s, &Groups::dingweiXingtai},
-        {u"1-49"_s, &Groups::jishuHezhi},
-        {u"1-50"_s, &Groups::oushuHezhi},
-        {u"1-51"_s, &Groups::zhishuHezhi},
-        {u"1-52"_s, &Groups::heshuHezhi},
-        {u"1-53"_s, &Groups::dashuHezhi},
-        {u"1-54"_s, &Groups::xiaoshuHezhi},
-    };
-    return table.value(code, nullptr);
+    std::array<GroupEvaluation, kGroupCount> out{};
+    for (const GroupEvaluation& entry : kEvaluations)
+        out[std::size_t(entry.id)] = entry;
+    return out;
+}
+constexpr std::array<GroupEvaluation, kGroupCount> kById = byId();
+
+} // namespace
+
+const GroupEvaluation& GroupEvaluations::of(GroupId id)
+{
+    return kById[std::size_t(id)];
+}
+
+bool GroupEvaluations::summaryChecked(const GroupInfo& group, const ConditionModel& model)
+{
+    if (group.id == GroupId::TeshuXingtai)
+        return true;
+    return switchChecked(model, group.toleranceSwitch);
+}
+
+SummaryRecord GroupEvaluations::summaryRecord(const GroupInfo& group, const GroupSummary& summary,
+                                              const ConditionModel& model)
+{
+    return {group.code,      summary.maintype.isEmpty() ? group.mainType : summary.maintype,
+            summary.subtype, summary.zhibiao,
+            summary.caozuo,  summaryChecked(group, model)};
+}
+
+SlotMark GroupEvaluations::markOf(const GroupInfo& group, const ConditionModel& model)
+{
+    if (group.actsOnCandidates())
+        return SlotMark::Candidates;
+    if (group.id == GroupId::TeshuXingtai)
+        return SlotMark::Strict;
+    return switchChecked(model, group.toleranceSwitch) ? SlotMark::Tolerant : SlotMark::Strict;
+}
+
+void GroupEvaluations::startSlot(const GroupInfo& group, CandidateTable& table)
+{
+    if (group.start == GroupInfo::SlotStart::Filled)
+        table.fillAll(group.slot);
+    else if (group.start == GroupInfo::SlotStart::Empty)
+        table.clearSlot(group.slot);
 }

@@ -2,6 +2,7 @@
 
 #include "FileC.h"
 #include "MessageSink.h"
+#include "backtest/BacktestCommand.h"
 #include "draws/DrawCache.h"
 #include "model/ConditionImport.h"
 #include "model/SchemeFile.h"
@@ -51,7 +52,17 @@ struct Options
     QString saveScheme;
     QString summaryFile;
     bool countOnly = false;
+    bool history = false;
+    QString backtestDraws; // empty: a single run
+    int last = 0;          // 0: every draw after the context
+    bool perGroup = false;
 };
+
+const QString kUsage =
+    u"usage: quadrel-filter [--ini FILE] [--data DIR] [--import FILE] [--save-scheme FILE] "
+    u"[--summary FILE] [--count] [--history] SCHEME.json | quadrel-filter --backtest DRAWS.txt [--last N] "
+    u"[--per-group] [--data DIR] "
+    u"[--import FILE] [--save-scheme FILE] SCHEME.json"_s;
 
 std::optional<Options> parse(const QStringList& arguments, const QString& programDir, QString* error)
 {
@@ -64,15 +75,29 @@ std::optional<Options> parse(const QStringList& arguments, const QString& progra
     const QCommandLineOption save(u"save-scheme"_s, u"Write the scheme after the import."_s, u"FILE"_s);
     const QCommandLineOption summary(u"summary"_s, u"Write the summary records."_s, u"FILE"_s);
     const QCommandLineOption count(u"count"_s, u"Print only the count."_s);
-    parser.addOptions({ini, data, import, save, summary, count});
+    const QCommandLineOption history(u"history"_s, u"Write the result into his/ beside the program."_s);
+    const QCommandLineOption backtest(u"backtest"_s, u"Test the scheme on every draw of the file."_s,
+                                      u"DRAWS.txt"_s);
+    const QCommandLineOption last(u"last"_s, u"Test only the last N draws."_s, u"N"_s);
+    const QCommandLineOption perGroup(u"per-group"_s, u"Add the record of every active group."_s);
+    parser.addOptions({ini, data, import, save, summary, count, history, backtest, last, perGroup});
     parser.addPositionalArgument(u"SCHEME.json"_s, u"The scheme to run."_s);
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
     }
     if (parser.positionalArguments().size() != 1) {
-        *error = u"usage: quadrel-filter [--ini FILE] [--data DIR] [--import FILE] [--save-scheme FILE] "
-                 u"[--summary FILE] [--count] SCHEME.json"_s;
+        *error = kUsage;
+        return std::nullopt;
+    }
+    const bool backtesting = parser.isSet(backtest);
+    if (!backtesting && (parser.isSet(last) || parser.isSet(perGroup))) {
+        *error = u"--last and --per-group need --backtest"_s;
+        return std::nullopt;
+    }
+    if (backtesting &&
+        (parser.isSet(ini) || parser.isSet(summary) || parser.isSet(count) || parser.isSet(history))) {
+        *error = u"--ini, --summary, --count and --history do not apply to --backtest"_s;
         return std::nullopt;
     }
     Options options;
@@ -83,6 +108,17 @@ std::optional<Options> parse(const QStringList& arguments, const QString& progra
     options.saveScheme = parser.value(save);
     options.summaryFile = parser.value(summary);
     options.countOnly = parser.isSet(count);
+    options.history = parser.isSet(history);
+    options.backtestDraws = parser.value(backtest);
+    options.perGroup = parser.isSet(perGroup);
+    if (parser.isSet(last)) {
+        bool ok = false;
+        options.last = parser.value(last).toInt(&ok);
+        if (!ok || options.last <= 0) {
+            *error = u"--last needs a whole number above 0"_s;
+            return std::nullopt;
+        }
+    }
     return options;
 }
 
@@ -120,8 +156,13 @@ int FilterCommand::run(const QStringList& arguments, const QString& programDir, 
         ImportConditions(text, model);
     }
 
+    std::optional<DrawImportResult> backtestDraws;
     DrawHistory draws;
-    if (model.draws) {
+    if (!options->backtestDraws.isEmpty()) {
+        backtestDraws = BacktestCommand::readDraws(options->backtestDraws, &error);
+        if (!backtestDraws)
+            return refuse(err, error);
+    } else if (model.draws) {
         draws = *model.draws;
     } else {
         const QString iniFile =
@@ -139,9 +180,18 @@ int FilterCommand::run(const QStringList& arguments, const QString& programDir, 
         exitCode = OutputNotWritten;
     }
 
+    if (backtestDraws) {
+        const BacktestCommand::Request request{options->backtestDraws, options->last, options->perGroup,
+                                               options->dataDir};
+        const int backtestExit = BacktestCommand::run(model, *backtestDraws, request, out, err);
+        return backtestExit == Success ? exitCode : backtestExit;
+    }
+
+    // A command-line run leaves nothing behind unless asked: batches of runs must not fill his/.
     FilterRun filterRun;
     const RunOutcome outcome =
-        filterRun.run(model, RunContext::make(draws, model.P4L4, options->dataDir, programDir));
+        filterRun.run(model, RunContext::make(draws, model.P4L4, options->dataDir,
+                                              options->history ? programDir : QString()));
     if (options->countOnly)
         out << outcome.count << u'\n';
     else
@@ -151,6 +201,10 @@ int FilterCommand::run(const QStringList& arguments, const QString& programDir, 
     if (!options->summaryFile.isEmpty() &&
         !FileC().Save_File(options->summaryFile, SummaryFileText(outcome.summary), -1)) {
         err << kProgram << u": "_s << u"条件汇总信息未能保存："_s << options->summaryFile << u'\n';
+        exitCode = OutputNotWritten;
+    }
+    if (options->history && !outcome.historyWritten) {
+        err << kProgram << u": "_s << u"历史记录文件未能保存："_s << outcome.historyFile << u'\n';
         exitCode = OutputNotWritten;
     }
     err << u"注数："_s << outcome.count << u" 条件数："_s << outcome.rGroups << u'\n';

@@ -10,8 +10,8 @@ struct ConditionModel;
 
 // The filter run ("计算"): evaluates every active condition group into its slot of the
 // candidate table, combines the slots with the overall tolerance and the quick filters, and
-// writes the result into the history. The table and the previous-run flags of the groups on
-// the candidates (1-29, 1-30, 1-38) live as long as the object, as they live with the window.
+// writes the result into the history. The table, and whether the last run applied a group on
+// the candidates (1-29, 1-30, 1-38), live as long as the object, as they live with the window.
 class FilterRun
 {
 public:
@@ -24,12 +24,9 @@ public:
 
 private:
     void prepare();
-    bool candidatesTouched() const { return m_appliedKeep || m_appliedKill || m_appliedHistory; }
 
     NumClass_4 m_library;
     CandidateTable m_haoma;
     RowColumns m_rows;
-    bool m_appliedKeep = false;    // 1-30
-    bool m_appliedKill = false;    // 1-29
-    bool m_appliedHistory = false; // 1-38
+    bool m_candidatesTouched = false; // the last run applied 1-29, 1-30 or 1-38: refill slot 0
 };

@@ -2,7 +2,7 @@
 
 #include "run/GroupRun.h"
 
-// One evaluator per group or family of alike groups (the table that maps codes to them is
+// One evaluator per group or family of alike groups (the table that maps group ids to them is
 // EvaluatorTable.cpp). Each reads its inputs from the model, returns nothing when the group
 // is inactive and otherwise marks the group's slot and returns its summary texts.
 namespace Groups {

@@ -97,6 +97,3 @@ inline std::optional<ToleranceRange> rangeWithMode(bool checked, bool intersecti
 QString joinedEach(const QStringList& texts, QChar separator = u';');
 // Column c of every row, each followed by ";".
 QString columnEach(const ConditionRows& rows, int column);
-
-// The evaluator of a group code (nullptr for a code without one).
-GroupEvaluator evaluatorFor(const QString& code);

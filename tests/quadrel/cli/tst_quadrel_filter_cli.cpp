@@ -1,17 +1,46 @@
+#include "../backtest/BacktestFixture.h"
 #include "FileC.h"
+#include "TextEncoding.h"
 #include "model/SchemeFile.h"
 #include "run/FilterCommand.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 const QByteArray kEmptyScheme = R"({"format":"quadrel-scheme","version":1})";
+const QByteArray kKeepTwo = R"({"format":"quadrel-scheme","version":1,"fe_dingzhixuan":"0001 0002"})";
+
+// The hand-checked history as a player's file: mixed forms, a comment, a blank line, lines out
+// of order, a bad line and a conflicting repeat (GBK).
+const QString kDrawText = u"# 开奖记录 2024-03-01\r\n"
+                          u"20240301-001 00000 09:01\r\n"
+                          u"20240301002,1,1,1,1,1\r\n"
+                          u"20240301-003\t22222\t09:03\r\n"
+                          u"20240301-004 3 3 3 3 3\r\n"
+                          u"\r\n"
+                          u"20240301-006 55555\r\n"
+                          u"20240301-005 44444\r\n"
+                          u"20240301-007，6，6，6，6，6\r\n"
+                          u"20240301-008 77777\r\n"
+                          u"20240301-009 88888\r\n"
+                          u"20240301-010 31234\r\n"
+                          u"20240301-011 51562 10:11\r\n"
+                          u"20240301-012 07345\r\n"
+                          u"20240301-013 90702\r\n"
+                          u"20240301-014 20009\r\n"
+                          u"20240301-015 41002\r\n"
+                          u"20240301-016 61234\r\n"
+                          u"20240301-017 1234\r\n"
+                          u"20240301016 99999\r\n"_s;
 
 struct CommandRun
 {
@@ -42,13 +71,14 @@ private:
         return file.fileName();
     }
 
-    CommandRun command(QStringList arguments) const
+    CommandRun command(QStringList arguments, const QString& programDir = {}) const
     {
         arguments.prepend(QStringLiteral("quadrel-filter"));
         CommandRun run;
         QTextStream out(&run.out);
         QTextStream err(&run.err);
-        run.exitCode = FilterCommand::run(arguments, m_dir.path(), out, err);
+        run.exitCode =
+            FilterCommand::run(arguments, programDir.isEmpty() ? m_dir.path() : programDir, out, err);
         out.flush();
         err.flush();
         return run;
@@ -65,7 +95,6 @@ private slots:
         QVERIFY(run.out.endsWith(u"9998 9999\n"));
         QCOMPARE(run.out.size(), 10000 * 5);
         QCOMPARE(run.errLines().last(), QStringLiteral("注数：10000 条件数：0"));
-        QVERIFY(QDir(m_dir.path()).exists(QStringLiteral("his")));
     }
 
     void smallSchemeResultCountAndSummary()
@@ -115,6 +144,94 @@ private slots:
         QCOMPARE(run.errLines().last(), QStringLiteral("注数：9999 条件数：1"));
     }
 
+    // A command-line run writes no history file unless asked: a batch of runs leaves his/ alone.
+    void historyOnlyWhenAsked()
+    {
+        const QTemporaryDir program;
+        const QString scheme = writeFile(u"keep.json"_s, kKeepTwo);
+        CommandRun run = command({scheme}, program.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, u"0001 0002\n"_s);
+        QVERIFY(!QDir(program.path()).exists(u"his"_s));
+
+        run = command({u"--history"_s, scheme}, program.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, u"0001 0002\n"_s);
+        const QStringList files = QDir(program.filePath(u"his"_s)).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QRegularExpression(u"^\\d{10,14}\\.txt$"_s).match(files.first()).hasMatch(),
+                 qPrintable(files.first()));
+        QFile file(program.filePath(u"his/"_s + files.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("0001 0002\r\n"));
+    }
+
+    void failedHistoryWriteExitsWithOne()
+    {
+        const QTemporaryDir program;
+        QFile blocker(program.filePath(u"his"_s)); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const CommandRun run = command({u"--history"_s, writeFile(u"keep.json"_s, kKeepTwo)}, program.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, u"0001 0002\n"_s);
+        QCOMPARE(run.errLines().size(), 2);
+        QVERIFY2(run.errLines().first().startsWith(u"quadrel-filter: 历史记录文件未能保存："_s),
+                 qPrintable(run.err));
+        QCOMPARE(run.errLines().last(), u"注数：2 条件数：0"_s);
+    }
+
+    void backtestTable()
+    {
+        QString error;
+        const QString scheme = path(u"fixture.json"_s);
+        QVERIFY2(SchemeFile::save(scheme, BacktestFixture::handCheckedModel(), &error), qPrintable(error));
+        const QString draws = writeFile(u"draws.txt"_s, TextCodec::encode(kDrawText, TextEncoding::Gb18030));
+        const CommandRun run = command({u"--backtest"_s, draws, scheme});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, u"期号\t开奖号码\t注数\t命中\n"
+                          u"20240301-011\t51562\t8100\t0\n"
+                          u"20240301-012\t07345\t8100\t1\n"
+                          u"20240301-013\t90702\t8820\t1\n"
+                          u"20240301-014\t20009\t8820\t0\n"
+                          u"20240301-015\t41002\t8820\t0\n"
+                          u"20240301-016\t61234\t8100\t0\n"_s);
+        QCOMPARE(
+            run.errLines(),
+            QStringList(
+                {u"开奖文件第 19 行已跳过：开奖号码不是5位数字"_s,
+                 u"开奖文件第 20 行已跳过：期号 20240301-016 重复但开奖号码不同，保留先出现的 61234"_s,
+                 u"测试期数：6 命中：2 命中率：33.33% 平均注数：8460.00"_s,
+                 u"最长连续未中：3 当前连续未中：3"_s,
+                 u"投入：101520 元 奖金：20000 元 盈亏：-81520 元（单注金额 2 元，单倍奖金 10000 元）"_s}));
+    }
+
+    void backtestLastDrawsWithGroupRecords()
+    {
+        QString error;
+        const QString scheme = path(u"fixture.json"_s);
+        QVERIFY2(SchemeFile::save(scheme, BacktestFixture::handCheckedModel(), &error), qPrintable(error));
+        const QString draws = writeFile(u"draws.txt"_s, kDrawText.toUtf8());
+        const CommandRun run =
+            command({u"--backtest"_s, draws, u"--last"_s, u"3"_s, u"--per-group"_s, scheme});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, u"期号\t开奖号码\t注数\t命中\n"
+                          u"20240301-014\t20009\t8820\t0\n"
+                          u"20240301-015\t41002\t8820\t0\n"
+                          u"20240301-016\t61234\t8100\t0\n"
+                          u"\n"
+                          u"指标编号\t主类型\t通过次数\t通过率\t当前遗漏\t最大遗漏\n"
+                          u"1-1\t定位\t1\t33.33%\t2\t2\n"
+                          u"1-2\t定位\t1\t33.33%\t0\t2\n"
+                          u"1-4\t定位\t2\t66.67%\t0\t1\n"
+                          u"1-48\t定位形态\t1\t33.33%\t1\t1\n"_s);
+        QCOMPARE(run.errLines().mid(2),
+                 QStringList(
+                     {u"测试期数：3 命中：0 命中率：0.00% 平均注数：8580.00"_s,
+                      u"最长连续未中：3 当前连续未中：3"_s,
+                      u"投入：51480 元 奖金：0 元 盈亏：-51480 元（单注金额 2 元，单倍奖金 10000 元）"_s}));
+    }
+
     void unreadableInputs_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -131,6 +248,22 @@ private slots:
         QTest::newRow("no scheme argument") << QStringList{QStringLiteral("--count")} << "usage";
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--bogus"), QStringLiteral("@empty")} << "bogus";
+        QTest::newRow("missing draw file")
+            << QStringList{u"--backtest"_s, u"%none.txt"_s, u"@empty"_s} << "none.txt";
+        QTest::newRow("draw file without draws")
+            << QStringList{u"--backtest"_s, u"%nodraws.txt"_s, u"@empty"_s} << "nodraws.txt";
+        QTest::newRow("draw file is a folder")
+            << QStringList{u"--backtest"_s, u"%folder"_s, u"@empty"_s} << "folder";
+        QTest::newRow("bad scheme with good draws")
+            << QStringList{u"--backtest"_s, u"%draws16.txt"_s, u"@bad"_s} << "bad.json";
+        QTest::newRow("--last without --backtest")
+            << QStringList{u"--last"_s, u"3"_s, u"@empty"_s} << "--backtest";
+        QTest::newRow("--per-group without --backtest")
+            << QStringList{u"--per-group"_s, u"@empty"_s} << "--backtest";
+        QTest::newRow("--last not above 0")
+            << QStringList{u"--backtest"_s, u"%draws16.txt"_s, u"--last"_s, u"0"_s, u"@empty"_s} << "--last";
+        QTest::newRow("--count with --backtest")
+            << QStringList{u"--backtest"_s, u"%draws16.txt"_s, u"--count"_s, u"@empty"_s} << "--count";
     }
     void unreadableInputs()
     {
@@ -138,9 +271,14 @@ private slots:
         QFETCH(QString, mentions);
         writeFile(QStringLiteral("bad.json"), R"({"format":"quadrel-scheme","version":1,"cbq":5})");
         writeFile(QStringLiteral("empty.json"), kEmptyScheme);
+        writeFile(u"nodraws.txt"_s, "# nothing but a comment\r\n20240101-001 1234\r\n");
+        writeFile(u"draws16.txt"_s, kDrawText.toUtf8());
+        QVERIFY(QDir(m_dir.path()).mkpath(u"folder"_s));
         for (QString& argument : arguments) {
             if (argument.startsWith(u'@'))
                 argument = path(argument.mid(1) + u".json");
+            else if (argument.startsWith(u'%'))
+                argument = path(argument.mid(1));
         }
         const CommandRun run = command(arguments);
         QCOMPARE(run.exitCode, 2);
@@ -167,6 +305,22 @@ private slots:
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 2);
         QCOMPARE(process.readAllStandardError().count('\n'), 1);
+
+        QString error;
+        QVERIFY(SchemeFile::save(path(u"fixture.json"_s), BacktestFixture::handCheckedModel(), &error));
+        process.start(program, {u"--backtest"_s, writeFile(u"draws.txt"_s, kDrawText.toUtf8()), u"--last"_s,
+                                u"1"_s, path(u"fixture.json"_s)});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+                 u"期号\t开奖号码\t注数\t命中\n20240301-016\t61234\t8100\t0\n"_s);
+
+        process.start(program, {u"--backtest"_s, path(u"no-draws-here.txt"_s), path(u"fixture.json"_s)});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 u"quadrel-filter: 开奖文件无法读取："_s + path(u"no-draws-here.txt"_s) + u'\n');
     }
 };
 

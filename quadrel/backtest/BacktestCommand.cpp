@@ -1,0 +1,115 @@
+#include "backtest/BacktestCommand.h"
+
+#include "backtest/Backtest.h"
+#include "model/ConditionModel.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Years of draws of a high-frequency lottery are a few megabytes; beyond this the file is not
+// a draw history (and a device that never ends must not be read forever).
+constexpr qint64 kMaxDrawFileBytes = 64 * 1024 * 1024;
+
+QString percent(double ratio)
+{
+    return QString::number(ratio * 100, 'f', 2) + u'%';
+}
+
+// Money in yuan: whole amounts without decimals, others with two.
+QString money(double yuan)
+{
+    const double rounded = std::round(yuan * 100) / 100;
+    if (rounded == std::floor(rounded))
+        return QString::number(qint64(rounded));
+    return QString::number(rounded, 'f', 2);
+}
+
+} // namespace
+
+std::optional<DrawImportResult> BacktestCommand::readDraws(const QString& fileName, QString* error)
+{
+    QFile file(fileName);
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly)) {
+        *error = u"开奖文件无法读取："_s + fileName;
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(1 << 20);
+        if (chunk.isEmpty() && file.error() != QFileDevice::NoError) {
+            *error = u"开奖文件无法读取："_s + fileName + u"（"_s + file.errorString() + u"）"_s;
+            return std::nullopt;
+        }
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+        if (bytes.size() > kMaxDrawFileBytes) {
+            *error = u"开奖文件过大："_s + fileName;
+            return std::nullopt;
+        }
+    }
+    DrawImportResult draws = DrawImport::parseBytes(bytes);
+    if (draws.draws.isEmpty()) {
+        *error = u"开奖文件中没有开奖记录："_s + fileName;
+        return std::nullopt;
+    }
+    std::stable_sort(draws.draws.begin(), draws.draws.end(),
+                     [](const DrawRecord& a, const DrawRecord& b) { return a.qh < b.qh; });
+    return draws;
+}
+
+QString BacktestCommand::tableText(const BacktestResult& result, bool perGroup)
+{
+    QString text = u"期号\t开奖号码\t注数\t命中\n"_s;
+    for (const DrawOutcome& draw : result.draws) {
+        text += draw.issue + u'\t' + draw.number + u'\t' + QString::number(draw.count) + u'\t' +
+                (draw.hit ? u'1' : u'0') + u'\n';
+    }
+    if (!perGroup)
+        return text;
+    const int tested = int(result.draws.size());
+    text += u"\n指标编号\t主类型\t通过次数\t通过率\t当前遗漏\t最大遗漏\n"_s;
+    for (const GroupRecord& group : result.groups) {
+        text += group.code + u'\t' + group.mainType + u'\t' + QString::number(group.passes) + u'\t' +
+                percent(tested > 0 ? double(group.passes) / tested : 0) + u'\t' +
+                QString::number(group.currentMisses) + u'\t' + QString::number(group.longestMisses) + u'\n';
+    }
+    return text;
+}
+
+QString BacktestCommand::totalsText(const BacktestTotals& totals, const Stakes& stakes)
+{
+    return u"测试期数："_s + QString::number(totals.tested) + u" 命中："_s + QString::number(totals.hits) +
+           u" 命中率："_s + percent(totals.hitRate) + u" 平均注数："_s +
+           QString::number(totals.averageCount, 'f', 2) + u'\n' + u"最长连续未中："_s +
+           QString::number(totals.longestMissRun) + u" 当前连续未中："_s +
+           QString::number(totals.currentMissRun) + u'\n' + u"投入："_s + money(totals.cost) +
+           u" 元 奖金："_s + money(totals.winnings) + u" 元 盈亏："_s + money(totals.profit) +
+           u" 元（单注金额 "_s + money(stakes.stake) + u" 元，单倍奖金 "_s + money(stakes.prize) +
+           u" 元）\n"_s;
+}
+
+int BacktestCommand::run(const ConditionModel& model, const DrawImportResult& draws, const Request& request,
+                         QTextStream& out, QTextStream& err)
+{
+    for (const SkippedLine& line : draws.skipped)
+        err << u"开奖文件第 "_s << line.line << u" 行已跳过："_s << line.reason << u'\n';
+    err.flush();
+
+    const Backtest backtest(model, request.dataDir);
+    Backtest::Settings settings;
+    settings.last = request.last;
+    const BacktestResult result = backtest.run(draws.draws, settings);
+    out << tableText(result, request.perGroup);
+    out.flush();
+    err << totalsText(result.totals, settings.stakes);
+    err.flush();
+    return 0;
+}

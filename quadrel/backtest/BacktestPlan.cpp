@@ -1,0 +1,91 @@
+#include "backtest/BacktestPlan.h"
+
+#include "model/QuickPanel.h"
+#include "run/FinalCombination.h"
+
+BacktestPlan::BacktestPlan(const ConditionModel& model, const QString& dataDir)
+    : m_model(model), m_dataDir(dataDir),
+      m_overall(ToleranceRange::fromFields(model.fe_zRc[0], model.fe_zRc[1]))
+{
+    m_model.draws.reset();
+    // Groups that read the draws are evaluated here too, to learn whether they are active.
+    const RunContext context = RunContext::make(DrawHistory{}, m_model.P4L4, m_dataDir, QString());
+    NumClass_4 library;
+    CandidateTable table = CandidateTable::withAllNumbers();
+    RowColumns rows;
+    NumberSet candidates = NumberSet::all();
+    NumberSet strict = NumberSet::all();
+    for (const GroupInfo& group : GroupTable::groups()) {
+        // Each group on its own: slot 0 holds every number while it is evaluated.
+        table.fillAll(0);
+        GroupEvaluations::startSlot(group, table);
+        const GroupEvaluation& evaluation = GroupEvaluations::of(group.id);
+        GroupRun run{m_model, context, library, table, rows, group.slot};
+        const std::optional<GroupSummary> summary = evaluation.evaluate(run);
+        if (!summary)
+            continue;
+        ActiveGroup active;
+        active.group = &group;
+        active.mainType = GroupEvaluations::summaryRecord(group, *summary, m_model).maintype;
+        active.mark = GroupEvaluations::markOf(group, m_model);
+        active.readsDraws = evaluation.draws == DrawUse::ReadsDraws;
+        if (active.readsDraws) {
+            m_dynamic.append(m_groups.size());
+        } else {
+            active.passing = table.slot(active.mark == SlotMark::Candidates ? 0 : group.slot);
+            switch (active.mark) {
+            case SlotMark::Candidates:
+                candidates &= active.passing;
+                break;
+            case SlotMark::Strict:
+                strict &= active.passing;
+                break;
+            case SlotMark::Tolerant:
+                m_failures.add(~active.passing);
+                break;
+            }
+        }
+        m_groups.append(active);
+    }
+    const QuickFilters quick{m_model.fe_kuaijie, QuickPanel::consecutiveClasses(m_model),
+                             QuickPanel::sameDigitClasses(m_model)};
+    m_base = candidates & strict;
+    m_base.subtract(quick.removed());
+}
+
+void BacktestPlan::evaluate(const DrawHistory& draws, int winner, Worker& worker, DrawResult& out) const
+{
+    out.groupPassed.resize(std::size_t(m_groups.size()));
+    const auto passed = [winner](const NumberSet& set) { return char(winner >= 0 && set.test(winner)); };
+    for (qsizetype g = 0; g < m_groups.size(); ++g) {
+        if (!m_groups[g].readsDraws)
+            out.groupPassed[std::size_t(g)] = passed(m_groups[g].passing);
+    }
+    out.survivors = m_base;
+    if (m_dynamic.isEmpty()) {
+        out.survivors &= m_failures.inRange(m_overall.low, m_overall.high);
+        return;
+    }
+
+    const RunContext context = RunContext::make(draws, m_model.P4L4, m_dataDir, QString());
+    worker.failures = m_failures;
+    for (const qsizetype g : m_dynamic) {
+        const ActiveGroup& active = m_groups[g];
+        worker.table.fillAll(0);
+        GroupEvaluations::startSlot(*active.group, worker.table);
+        GroupRun run{m_model, context, worker.library, worker.table, worker.rows, active.group->slot};
+        if (!GroupEvaluations::of(active.group->id).evaluate(run)) {
+            // Not active with these draws: it takes no part, as in a full run.
+            out.groupPassed[std::size_t(g)] = 1;
+            continue;
+        }
+        const NumberSet& passing =
+            worker.table.slot(active.mark == SlotMark::Candidates ? 0 : active.group->slot);
+        out.groupPassed[std::size_t(g)] = passed(passing);
+        if (active.mark == SlotMark::Tolerant)
+            worker.failures.add(~passing);
+        else
+            out.survivors &= passing;
+    }
+    out.survivors &= worker.failures.inRange(m_overall.low, m_overall.high);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "draws/DrawRecord.h"
+
+#include <QList>
+
+// A run of past draws ordered by issue, as the draw store holds them.
+namespace DrawSeries {
+// Draws that only serve as the context of the first tested draw.
+constexpr int kContextDraws = DrawHistory::kPredecessors + 1;
+
+// The draw cache as it stood just before draws[index] was drawn: draws[index - 1] the newest,
+// the nine before it the predecessors (empty where the series begins).
+DrawHistory historyBefore(const QList<DrawRecord>& draws, qsizetype index);
+} // namespace DrawSeries
