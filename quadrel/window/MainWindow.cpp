@@ -301,6 +301,16 @@ void MainWindow::showDraws()
 
 void MainWindow::pollDraws()
 {
+    // A new installation starts without draws; the cache would then never see a change. The
+    // first record the feed service writes is taken in as a first change instead.
+    if (m_drawCache.history().LatestQH.isEmpty()) {
+        m_drawCache.load();
+        if (!m_drawCache.history().LatestQH.isEmpty()) {
+            m_statusTools->setDrawText(m_drawCache.statusText());
+            showDraws();
+        }
+        return;
+    }
     switch (m_drawCache.pollTick()) {
     case DrawCache::PollResult::FirstChange:
     case DrawCache::PollResult::LaterChange:

@@ -106,7 +106,7 @@ QWidget* HechaEditor::buildFields()
         counted->setToolTip(QStringLiteral("勾选：多个相同数字算一个；不勾选：多个相同数字算多个"));
         counted->setChecked(true);
         // Only the user's click rewrites the field; showing a model sets box and field as stored.
-        connect(counted, &QCheckBox::toggled, field, [field](bool checked) {
+        connect(counted, &QCheckBox::clicked, field, [field](bool checked) {
             field->setText(HechaEntry::withRepeatFlag(field->text(), checked));
         });
 

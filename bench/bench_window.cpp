@@ -1,0 +1,134 @@
+#include "HeavyScheme.h"
+#include "MainWindow.h"
+#include "MessageSink.h"
+#include "ResultArea.h"
+#include "ResultView.h"
+#include "model/SchemeFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+// The main window as the player meets it (offscreen platform): start-up until the window is
+// shown, opening the heavy scheme into the widgets, and "计算" on it until the result is drawn.
+
+namespace {
+
+using HeavyScheme::heavyModel;
+using HeavyScheme::someDraws;
+
+class ProgramFolder
+{
+public:
+    ProgramFolder()
+    {
+        QDir dir(m_dir.path());
+        for (const char* sub : {"data", "his", "styles"})
+            dir.mkpath(QString::fromLatin1(sub));
+        QFile ini(dir.filePath(QStringLiteral("info.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[user]\r\nstyle=null\r\ncopy_fenkuai=1000\r\ntuiguang=1\r\nshowtime=0\r\n");
+        for (int leaf = 0; leaf < SpecialShapes::leaves().size(); ++leaf) {
+            QFile file(dir.filePath(QStringLiteral("data/") + SpecialShapes::leaves().at(leaf).fileName));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(SpecialShapes::fileContent(leaf).toUtf8());
+        }
+        ConditionModel model = heavyModel();
+        model.draws = someDraws();
+        SchemeFile::save(schemePath(), model);
+    }
+    QString path() const { return m_dir.path(); }
+    QString schemePath() const { return m_dir.filePath(QStringLiteral("heavy.json")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void BM_WindowShown(benchmark::State& state)
+{
+    const ProgramFolder folder;
+    for (auto _ : state) {
+        MainWindow window(folder.path());
+        window.initialize();
+        window.resize(1366, 768);
+        window.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.isVisible());
+        state.PauseTiming();
+        window.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowShown)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenHeavyScheme(benchmark::State& state)
+{
+    const ProgramFolder folder;
+    MainWindow window(folder.path());
+    window.initialize();
+    window.resize(1366, 768);
+    window.show();
+    for (auto _ : state) {
+        window.openScheme(folder.schemePath());
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenHeavyScheme)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_RunHeavyUntilDrawn(benchmark::State& state)
+{
+    const ProgramFolder folder;
+    MainWindow window(folder.path());
+    window.initialize();
+    window.resize(1366, 768);
+    window.show();
+    window.openScheme(folder.schemePath());
+    int count = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QObject::connect(&window, &MainWindow::runFinished, &loop, &QEventLoop::quit);
+        window.runFilter();
+        loop.exec();
+        window.resultArea()->view()->repaint();
+        count = window.resultArea()->countText().toInt();
+    }
+    state.counters["count"] = count;
+}
+BENCHMARK(BM_RunHeavyUntilDrawn)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_ShowFullResult(benchmark::State& state)
+{
+    const ProgramFolder folder;
+    MainWindow window(folder.path());
+    window.initialize();
+    window.resize(1366, 768);
+    window.show();
+    QStringList numbers;
+    for (int n = 0; n < 10000; ++n)
+        numbers << QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+    const QString all = numbers.join(QLatin1Char(' '));
+    for (auto _ : state) {
+        window.resultArea()->setResult(all);
+        window.resultArea()->view()->repaint();
+    }
+}
+BENCHMARK(BM_ShowFullResult)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    MessageSink::setHandler([](const QString&, const QString&, MessageSink::Icon) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    MessageSink::setHandler({});
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include "WindowFixture.h"
+
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+// The window fits the smallest screen it is used on, with every page and skin; with
+// QUADREL_SHOTS set to a folder, each page and skin is saved there as a picture to look at.
+class TestWindowLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitsTheScreen_data();
+    void fitsTheScreen();
+};
+
+void TestWindowLayout::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void TestWindowLayout::fitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    WindowFixture fixture;
+    const QDir shipped(QDir(qEnvironmentVariable("QUADREL_PROGRAM_DIR")).filePath(u"styles"_s));
+    for (const QString& skin : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(skin), fixture.dir().filePath(u"styles/"_s + skin));
+    MainWindow& window = fixture.window();
+    QVERIFY(window.initialize());
+    // The desktop's task bar and the window frame take about 60 pixels.
+    const QSize available = screen - QSize(0, 60);
+    window.resize(available);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
+    QVERIFY2(needed.width() <= available.width() && needed.height() <= available.height(),
+             qPrintable(u"needs %1x%2"_s.arg(needed.width()).arg(needed.height())));
+    QCOMPARE(window.size(), available);
+
+    const QString shots = qEnvironmentVariable("QUADREL_SHOTS");
+    const QString size = u"%1x%2"_s.arg(screen.width()).arg(screen.height());
+    QTabWidget* tabs = window.tabs();
+    QCOMPARE(tabs->count(), 14);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        const QImage image = window.grab().toImage();
+        QCOMPARE(image.size(), available);
+        if (!shots.isEmpty())
+            QVERIFY(image.save(u"%1/page%2-%3.png"_s.arg(shots, QString::number(i), size)));
+    }
+    tabs->setCurrentIndex(0);
+    for (const QString& skin : {u"office2007"_s, u"danyaqinghuai"_s, u"honghonghuohuo"_s}) {
+        QVERIFY(window.trigger(skin));
+        QVERIFY2(!window.styleSheet().isEmpty(), qPrintable(skin));
+        QCoreApplication::processEvents();
+        if (!shots.isEmpty())
+            QVERIFY(window.grab().save(u"%1/skin-%2-%3.png"_s.arg(shots, skin, size)));
+    }
+    QuestionBox::setNextAnswer(true);
+    window.close();
+}
+
+QTEST_MAIN(TestWindowLayout)
+#include "tst_window_layout.moc"
