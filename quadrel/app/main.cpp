@@ -19,6 +19,9 @@ int main(int argc, char* argv[])
         return 0;
     window.resize(window.screen()->availableGeometry().size());
     window.showMaximized();
+    // Keys (F5 for "计算") reach the window at once, also on a desktop without a window manager.
+    window.raise();
+    window.activateWindow();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
         window.openScheme(arguments.at(1));

@@ -12,7 +12,9 @@
 
 // Every input of the filter run, as the condition pages hold it. Members carry the names of
 // the controls (and of the keys of a scheme file); control arrays are std::arrays indexed like
-// the controls. A default-constructed model is the state that "清空所有条件" leaves.
+// the controls. A default-constructed model is the state of the editors at start; "清空所有条件"
+// returns to it except for the controls it leaves as they were (cb_dwlmhw_rc, cb_dwlmC_rc,
+// cb_zRc 49, rb_dwduoma, fe_zRc, P4L4, dwxt_lastFour).
 //
 // Range fields stay texts, as the user typed them; the run decides how to read them.
 // Editor-only controls (entry fields and choices whose content is copied into a list row
