@@ -1,15 +1,23 @@
 #include "HistoryPage.h"
 
+#include "FileC.h"
+#include "Notice.h"
+#include "NumberText.h"
 #include "Twips.h"
 #include "draws/DrawCache.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-QTreeWidget* makeList(const QString& name, const QStringList& titles, const QList<int>& twips, QWidget* parent)
+QTreeWidget* makeList(const QString& name, const QStringList& titles, const QList<int>& twips,
+                      QWidget* parent)
 {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(name);
@@ -44,8 +52,25 @@ HistoryPage::HistoryPage(QWidget* parent)
       m_runs(makeList(QStringLiteral("lv_lishi"),
                       {QStringLiteral("序号"), QStringLiteral("生成时间"), QStringLiteral("号码注数"),
                        QStringLiteral("号码详情"), QStringLiteral("文件名")},
-                      {600, 2000, 1000, 2000, 0}, this))
+                      {600, 2000, 1000, 2000, 0}, this)),
+      m_menu(new QMenu(this))
 {
+    m_menu->setObjectName(QStringLiteral("historyMenu"));
+    m_menu->addAction(QStringLiteral("复制号码"), this, &HistoryPage::copyNumbers);
+    m_menu->addAction(QStringLiteral("清空列表"), this, &HistoryPage::clearRuns);
+    m_menu->addAction(QStringLiteral("查看号码内容"), this, &HistoryPage::openNumbers);
+    m_runs->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_runs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { rememberRow(item); });
+    // A right click first acts as a left click on the row under the pointer; over empty space
+    // no menu opens and the remembered row stays.
+    connect(m_runs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QTreeWidgetItem* item = m_runs->itemAt(at);
+        if (!item)
+            return;
+        rememberRow(item);
+        m_menu->popup(m_runs->viewport()->mapToGlobal(at));
+    });
+
     setObjectName(QStringLiteral("page_lishi"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -72,4 +97,46 @@ void HistoryPage::addRun(const RunOutcome& outcome, const QString& countCaption)
     item->setText(2, countCaption);
     item->setText(3, outcome.result.left(100));
     item->setText(4, outcome.stamp);
+}
+
+void HistoryPage::rememberRow(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    m_stem = item->text(4);
+    m_count = item->text(2);
+    m_row = m_runs->indexOfTopLevelItem(item);
+}
+
+std::optional<QString> HistoryPage::readRememberedFile() const
+{
+    if (m_row < 0)
+        return std::nullopt;
+    const QString path =
+        QDir(m_programDir).filePath(QStringLiteral("his/") + m_stem + QStringLiteral(".txt"));
+    const QString text = FileC().Open_File_FromBinary(path);
+    if (text.startsWith(QStringLiteral("[error]"))) {
+        Notice::info(QStringLiteral("历史记录文件无法读取：") + path);
+        return std::nullopt;
+    }
+    // The file holds the result followed by one line break.
+    return NumberText::withoutTrailingLineBreaks(text);
+}
+
+void HistoryPage::copyNumbers()
+{
+    if (const auto text = readRememberedFile())
+        QGuiApplication::clipboard()->setText(*text);
+}
+
+void HistoryPage::clearRuns()
+{
+    m_runs->clear();
+    m_row = -1;
+}
+
+void HistoryPage::openNumbers()
+{
+    if (const auto text = readRememberedFile())
+        emit resultRequested(*text, m_count);
 }

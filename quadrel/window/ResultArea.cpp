@@ -10,18 +10,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 ResultArea::ResultArea(QWidget* parent)
-    : QWidget(parent),
-      m_run(new QPushButton(QStringLiteral("计算"), this)),
-      m_count(new ClickableLabel(QStringLiteral("0"), this)),
-      m_overall(new OverallToleranceEditor(this)),
-      m_timingGroup(new QGroupBox(this)),
-      m_timing(new QLabel(m_timingGroup)),
-      m_timingTimer(new QTimer(this)),
-      m_preview(new QLabel(this)),
-      m_view(new ResultView(this))
+    : QWidget(parent), m_run(new QPushButton(QStringLiteral("计算"), this)), m_copy(new QToolButton(this)),
+      m_count(new ClickableLabel(QStringLiteral("0"), this)), m_overall(new OverallToleranceEditor(this)),
+      m_timingGroup(new QGroupBox(this)), m_timing(new QLabel(m_timingGroup)),
+      m_timingTimer(new QTimer(this)), m_preview(new QLabel(this)), m_view(new ResultView(this))
 {
     setObjectName(QStringLiteral("resultArea"));
     m_run->setObjectName(QStringLiteral("pbjs"));
@@ -32,6 +28,11 @@ ResultArea::ResultArea(QWidget* parent)
     runFont.setBold(true);
     runFont.setPointSizeF(runFont.pointSizeF() * 1.3);
     m_run->setFont(runFont);
+
+    m_copy->setObjectName(QStringLiteral("btn_fuzhi"));
+    m_copy->setText(QStringLiteral("复制"));
+    m_copy->setToolTip(QStringLiteral("复制全部、分块复制、导出结果"));
+    m_copy->setMinimumHeight(36);
 
     m_count->setObjectName(QStringLiteral("lbl_zhushu"));
     m_count->setToolTip(QStringLiteral("双击复制注数"));
@@ -66,6 +67,7 @@ ResultArea::ResultArea(QWidget* parent)
     top->addWidget(m_run, 1);
     top->addWidget(new QLabel(QStringLiteral("注数："), this));
     top->addWidget(m_count);
+    top->addWidget(m_copy);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -84,6 +86,13 @@ void ResultArea::setQuickPanel(QWidget* panel)
     panel->hide();
 }
 
+void ResultArea::setWinCheckPanel(QWidget* panel)
+{
+    panel->setParent(this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, panel);
+    panel->hide();
+}
+
 QString ResultArea::previewText(const QString& result)
 {
     const QString head = result.left(480);
@@ -96,7 +105,15 @@ QString ResultArea::previewText(const QString& result)
 void ResultArea::setResult(const QString& result)
 {
     m_result = result;
-    m_view->showResult(result);
+    if (result.size() <= kShownLimit) {
+        m_view->showResult(result);
+    } else {
+        m_view->showResult(result.left(kShownLimit));
+        m_view->appendPlainText(
+            QStringLiteral("……（内容过长，仅显示前 %1 个字符，共 %2 个字符；复制与导出取全部内容）")
+                .arg(kShownLimit)
+                .arg(result.size()));
+    }
     m_preview->setText(previewText(result));
     // As the count of the number text: the items between single spaces.
     m_count->setText(QString::number(result.isEmpty() ? 0 : result.count(QLatin1Char(' ')) + 1));
@@ -105,6 +122,11 @@ void ResultArea::setResult(const QString& result)
 QString ResultArea::countText() const
 {
     return m_count->text();
+}
+
+void ResultArea::setCountText(const QString& count)
+{
+    m_count->setText(count);
 }
 
 void ResultArea::showTiming(const QString& text)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "NumberSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Number sets read from and written to their text form. Reading drops the separators (blank,
+// TAB, CR, LF, ",", ".", ";"), cuts the rest into pieces of four characters and marks every
+// piece that is a number 0000-9999; pieces that are not are skipped and counted, so a pasted
+// text with stray words never stops the work. Writing lists the members ascending, "0000"
+// form, single spaces, no trailing space, in one pass into a preallocated text.
+namespace SetText {
+
+struct Read
+{
+    NumberSet set;
+    int pieces = 0;  // four-character pieces seen (numbers and others)
+    int skipped = 0; // pieces that were no number
+};
+
+Read read(QStringView text);
+QString write(const NumberSet& set);
+
+// Every number of 0000-9999 not in the text.
+QString complement(QStringView text);
+
+// The items between single spaces, as the count label counts them (0 for an empty text).
+int countItems(QStringView text);
+
+// The text regrouped into four-character pieces, each followed by one space (the block
+// panel's "注数" column and the base-set page's "格式").
+QString spaced(QStringView digits);
+
+} // namespace SetText

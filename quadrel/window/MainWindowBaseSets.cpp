@@ -1,0 +1,65 @@
+// The main window's side of the base-set page: the result's "转入" commands, the status-bar
+// marks "A"/"B" and the clears.
+#include "BaseSetPage.h"
+#include "MainWindow.h"
+#include "ResultArea.h"
+#include "ResultCommands.h"
+#include "StatusBarTools.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+
+void MainWindow::wireBaseSets()
+{
+    connect(m_resultCommands, &ResultCommands::baseSetPageRequested, this, [this] { showBaseSetPage(); });
+    connect(m_resultCommands, &ResultCommands::toBaseRequested, this,
+            [this](int box) { m_baseSets->setBase(box, m_result->result()); });
+    connect(m_resultCommands, &ResultCommands::toGroupRequested, this, [this](int group) {
+        // "注数" is the count label as shown.
+        m_baseSets->storeInGroup(group, m_result->result(), m_result->countText().remove(u'注').toInt());
+    });
+    connect(m_baseSets, &BaseSetPage::baseChanged, this, [this](int box) {
+        (box == 0 ? m_statusTools->baseA() : m_statusTools->baseB())->setChecked(true);
+    });
+    for (int box = 0; box < 2; ++box) {
+        QToolButton* mark = box == 0 ? m_statusTools->baseA() : m_statusTools->baseB();
+        mark->setCheckable(true);
+        mark->setToolTip(box == 0 ? QStringLiteral("临时大底A") : QStringLiteral("临时大底B"));
+        // A click keeps the mark as the box's content decides it, and shows the box.
+        connect(mark, &QToolButton::clicked, this, [this, box, mark] {
+            mark->setChecked(!mark->isChecked());
+            showBaseSet(box);
+        });
+    }
+    connect(m_baseSets, &BaseSetPage::keepNumbersRequested, this, [this](const QString& text) {
+        ConditionModel model = m_pages.read();
+        model.fe_dingzhixuan = text;
+        m_pages.show(model);
+    });
+    connect(m_baseSets, &BaseSetPage::killNumbersRequested, this, [this](const QString& text) {
+        ConditionModel model = m_pages.read();
+        model.fe_shazhixuan = text;
+        m_pages.show(model);
+    });
+}
+
+void MainWindow::showBaseSetPage()
+{
+    // The page sits in its tab's scroll area, like the condition pages.
+    for (int tab = 0; tab < m_tabs->count(); ++tab)
+        if (m_tabs->widget(tab)->isAncestorOf(m_baseSets))
+            m_tabs->setCurrentIndex(tab);
+}
+
+void MainWindow::showBaseSet(int box)
+{
+    showBaseSetPage();
+    m_baseSets->focusBase(box);
+}
+
+void MainWindow::clearBaseSets()
+{
+    m_baseSets->clear();
+    m_statusTools->baseA()->setChecked(false);
+    m_statusTools->baseB()->setChecked(false);
+}
