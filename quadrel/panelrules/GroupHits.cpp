@@ -1,0 +1,106 @@
+#include "GroupHits.h"
+
+#include "NumClass_4.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// Position index lists of the groups, on the sorted digits.
+constexpr std::array<std::array<int, 3>, 6> kPairs{
+    {{0, 1, -1}, {0, 2, -1}, {0, 3, -1}, {1, 2, -1}, {1, 3, -1}, {2, 3, -1}}};
+constexpr std::array<std::array<int, 3>, 4> kTriples{{{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}}};
+
+std::array<int, 4> sortedDigits(int number)
+{
+    std::array<int, 4> d{number / 1000, number / 100 % 10, number / 10 % 10, number % 10};
+    std::sort(d.begin(), d.end());
+    return d;
+}
+
+// Group codes of a number as integers (pair 12 → 12, triple 123 → 123), in group order.
+template <typename F> void forEachGroup(int number, int width, F&& f)
+{
+    const std::array<int, 4> d = sortedDigits(number);
+    if (width == 2) {
+        for (const auto& g : kPairs)
+            f(d[g[0]] * 10 + d[g[1]]);
+    } else {
+        for (const auto& g : kTriples)
+            f(d[g[0]] * 100 + d[g[1]] * 10 + d[g[2]]);
+    }
+}
+
+} // namespace
+
+GroupHits::GroupHits(int width) : m_width(width == 3 ? 3 : 2) {}
+
+QString GroupHits::normalised(const QString& entry) const
+{
+    NumClass_4 lib;
+    return lib.PX_ZhiXuanA(lib.Format_KongGe(entry, m_width), m_width);
+}
+
+int GroupHits::groupCount(const QString& normalisedEntry)
+{
+    const QString trimmed = normalisedEntry.trimmed();
+    return trimmed.isEmpty() ? 0 : int(trimmed.split(u' ', Qt::SkipEmptyParts).size());
+}
+
+QStringList GroupHits::groupsOf(int number, bool repeats) const
+{
+    QStringList groups;
+    forEachGroup(number, m_width, [&](int code) {
+        const QString text = QString::number(code).rightJustified(m_width, u'0');
+        if (repeats || !groups.contains(text))
+            groups << text;
+    });
+    return groups;
+}
+
+NumberSet GroupHits::rowResult(const NumberSet& from, const QString& entry, const QString& counts,
+                               bool repeats) const
+{
+    // Which group codes the entry holds, looked up once instead of per number.
+    const int codes = m_width == 2 ? 100 : 1000;
+    std::vector<bool> found(std::size_t(codes), false);
+    for (int code = 0; code < codes; ++code)
+        found[std::size_t(code)] = entry.contains(QString::number(code).rightJustified(m_width, u'0'));
+    std::array<bool, 10> allowed{};
+    for (int hits = 0; hits <= 9; ++hits)
+        allowed[std::size_t(hits)] = counts.contains(QChar(char16_t(u'0' + hits)));
+
+    NumberSet kept;
+    from.forEach([&](int number) {
+        std::array<int, 6> seen{};
+        int seenCount = 0;
+        int hits = 0;
+        forEachGroup(number, m_width, [&](int code) {
+            if (!repeats) {
+                if (std::find(seen.begin(), seen.begin() + seenCount, code) != seen.begin() + seenCount)
+                    return;
+                seen[std::size_t(seenCount++)] = code;
+            }
+            if (found[std::size_t(code)])
+                ++hits;
+        });
+        if (allowed[std::size_t(hits)])
+            kept.set(number);
+    });
+    return kept;
+}
+
+NumberSet GroupHits::combine(const NumberSet& full, const QList<NumberSet>& rows, int low, int high)
+{
+    NumberSet kept;
+    full.forEach([&](int number) {
+        int misses = 0;
+        for (const NumberSet& row : rows)
+            misses += row.test(number) ? 0 : 1;
+        if (misses >= low && misses <= high)
+            kept.set(number);
+    });
+    return kept;
+}

@@ -1,0 +1,131 @@
+#include "RelationRows.h"
+
+#include "NumClass_4.h"
+
+namespace RelationRows {
+
+namespace {
+
+constexpr std::array<std::array<int, 2>, 6> kPositions{{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
+
+int digitAt(int number, int position)
+{
+    static constexpr int divisors[] = {1000, 100, 10, 1};
+    return number / divisors[position - 1] % 10;
+}
+
+bool relationHolds(Relation r, int left, int right)
+{
+    switch (r) {
+    case Relation::Any:
+        return true;
+    case Relation::Greater:
+        return left > right;
+    case Relation::Equal:
+        return left == right;
+    case Relation::Less:
+        return left < right;
+    case Relation::GreaterOrEqual:
+        return left >= right;
+    case Relation::LessOrEqual:
+        return left <= right;
+    case Relation::NotEqual:
+        return left != right;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList relationTexts()
+{
+    return {QStringLiteral("无限制"), QStringLiteral("大于"),     QStringLiteral("等于"),
+            QStringLiteral("小于"),   QStringLiteral("大于等于"), QStringLiteral("小于等于"),
+            QStringLiteral("不等于")};
+}
+
+QString rowText(const Relations& relations)
+{
+    const QStringList texts = relationTexts();
+    QStringList items;
+    for (std::size_t i = 0; i < relations.size(); ++i)
+        items << QStringLiteral("%1-%2-%3")
+                     .arg(kPositions[i][0])
+                     .arg(texts[int(relations[i])])
+                     .arg(kPositions[i][1]);
+    return items.join(u';');
+}
+
+Relations fromRowText(const QString& text)
+{
+    const QStringList texts = relationTexts();
+    Relations relations{};
+    const QStringList items = text.split(u';');
+    for (std::size_t i = 0; i < relations.size() && i < std::size_t(items.size()); ++i) {
+        const QString name = items[qsizetype(i)].section(u'-', 1, 1);
+        const int index = int(texts.indexOf(name));
+        relations[i] = index < 0 ? Relation::Any : Relation(index);
+    }
+    return relations;
+}
+
+bool holds(const Relations& relations, int number)
+{
+    for (std::size_t i = 0; i < relations.size(); ++i)
+        if (!relationHolds(relations[i], digitAt(number, kPositions[i][0]),
+                           digitAt(number, kPositions[i][1])))
+            return false;
+    return true;
+}
+
+NumberSet matches(const Relations& relations)
+{
+    bool anySet = false;
+    for (Relation r : relations)
+        anySet = anySet || r != Relation::Any;
+    if (!anySet)
+        return NumberSet();
+    return NumberSet::fromPredicate([&](int number) { return holds(relations, number); });
+}
+
+int sample(const Relations& relations, const NumberSet& working)
+{
+    for (int number = 0; number < NumberSet::kSize; ++number)
+        if (working.test(number) && holds(relations, number))
+            return number;
+    return -1;
+}
+
+QString setText(const NumberSet& set)
+{
+    QString out;
+    out.reserve(set.count() * 5);
+    set.forEach([&](int number) {
+        if (!out.isEmpty())
+            out.append(u' ');
+        out.append(QString::number(number).rightJustified(4, u'0'));
+    });
+    return out;
+}
+
+QString complementText(const QString& text, int* count)
+{
+    NumClass_4 lib;
+    NumberSet marked;
+    const QStringList pieces = QString(lib.Format_Enter(text) + u' ').split(u' ');
+    for (const QString& piece : pieces) {
+        bool ok = false;
+        const int value = piece.toInt(&ok);
+        if (ok && value >= 0 && value <= 9999 && !piece.startsWith(u'-') && !piece.startsWith(u'+'))
+            marked.set(value);
+    }
+    const NumberSet rest = ~marked;
+    QString out;
+    out.reserve(rest.count() * 5);
+    rest.forEach([&](int number) { out += QString::number(number).rightJustified(4, u'0') + u' '; });
+    if (count)
+        *count = rest.count();
+    return out;
+}
+
+} // namespace RelationRows

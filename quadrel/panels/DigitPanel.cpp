@@ -1,0 +1,68 @@
+#include "DigitPanel.h"
+
+#include "Keypad.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DigitPanel::DigitPanel(QLineEdit* target, QWidget* owner)
+    : PanelDialog(QStringLiteral("Form15"), QStringLiteral("快捷点选面板"), owner), m_target(target),
+      m_field(new QLineEdit(this))
+{
+    m_field->setObjectName(QStringLiteral("fe"));
+    std::array<QPushButton*, 15> keys{};
+    const QStringList captions{QStringLiteral("清"), QStringLiteral(","), QStringLiteral("←"),
+                               QStringLiteral("空"), QStringLiteral(":")};
+    auto* pad = new QGridLayout;
+    for (int k = 0; k < 15; ++k) {
+        keys[std::size_t(k)] =
+            button(QStringLiteral("pbsz_%1").arg(k), k < 10 ? QString::number(k) : captions[k - 10]);
+        keys[std::size_t(k)]->setFixedSize(34, 28);
+        pad->addWidget(keys[std::size_t(k)], k / 5, k % 5);
+    }
+    keys[14]->hide(); // ":" has no effect in this panel
+    m_keypad = new Keypad(keys, m_field, QStringLiteral(","));
+
+    const QStringList shapes{QStringLiteral("大"), QStringLiteral("中"), QStringLiteral("小"),
+                             QStringLiteral("质"), QStringLiteral("合"), QStringLiteral("奇"),
+                             QStringLiteral("偶"), QStringLiteral("0"),  QStringLiteral("1"),
+                             QStringLiteral("2")};
+    const QStringList sets{QStringLiteral("56789"), QStringLiteral("3456"),  QStringLiteral("01234"),
+                           QStringLiteral("12357"), QStringLiteral("04689"), QStringLiteral("13579"),
+                           QStringLiteral("02468"), QStringLiteral("0369"),  QStringLiteral("147"),
+                           QStringLiteral("258")};
+    for (int k = 0; k < 10; ++k) {
+        QPushButton* key = button(QStringLiteral("pbxt_%1").arg(k), shapes[k]);
+        key->setFixedSize(34, 28);
+        pad->addWidget(key, 3 + k / 5, k % 5);
+        connect(key, &QPushButton::clicked, this, [this, set = sets[k]] {
+            m_field->setText(set);
+            m_keypad->showDigitsOfField();
+        });
+    }
+    auto* bottom = new QHBoxLayout;
+    QPushButton* ok = button(QStringLiteral("pb_0"), QStringLiteral("确定"));
+    QPushButton* cancel = button(QStringLiteral("pb_1"), QStringLiteral("取消"));
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    auto* body = new QVBoxLayout(this);
+    body->addWidget(m_field);
+    body->addLayout(pad);
+    body->addLayout(bottom);
+    connect(ok, &QPushButton::clicked, this, &DigitPanel::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (m_target) { // the panel opens on the field's current value
+        m_field->setText(m_target->text());
+        m_keypad->showDigitsOfField();
+    }
+}
+
+void DigitPanel::confirm()
+{
+    if (m_target)
+        m_target->setText(m_field->text());
+    accept();
+}

@@ -1,0 +1,39 @@
+#include "PanelDialog.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+
+PanelDialog::PanelDialog(const QString& name, const QString& caption, QWidget* owner)
+    : QDialog(owner ? owner->window() : nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                     Qt::WindowCloseButtonHint |
+                                                     Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (owner)
+        setWindowIcon(owner->window()->windowIcon());
+}
+
+void PanelDialog::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        // The full size hint: adjustSize() would cap it to part of a small screen.
+        setFixedSize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(minimumSize()));
+        if (QWidget* main = parentWidget()) {
+            const QRect frame = main->frameGeometry();
+            move(frame.center() - rect().center());
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+QPushButton* PanelDialog::button(const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "BatchForm.h"
+
+// "断组-批量添加": lines "123/456/789:01" appended to `lv_duanzu`.
+class SplitGroupBatch : public BatchForm
+{
+    Q_OBJECT
+public:
+    SplitGroupBatch(ConditionList* target, QWidget* owner);
+
+    void confirm();
+};

@@ -1,0 +1,95 @@
+#include "SumsPanel.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SumsPanel::SumsPanel(QLineEdit* target, QWidget* owner)
+    : PanelDialog(QStringLiteral("Form30"), QStringLiteral("两码合值快捷点选面板"), owner), m_target(target),
+      m_field(new QLineEdit(this))
+{
+    m_field->setObjectName(QStringLiteral("fe"));
+    m_field->setReadOnly(true);
+    auto* pad = new QGridLayout;
+    for (int s = 0; s <= 19; ++s) {
+        QPushButton* key = button(QStringLiteral("PushButton1_%1").arg(s),
+                                  s < 19 ? QString::number(s) : QStringLiteral("退"));
+        key->setFixedSize(40, 30);
+        pad->addWidget(key, s / 5, s % 5);
+        if (s < 19) {
+            m_keys << key;
+            connect(key, &QPushButton::clicked, this, [this, s] { toggle(s); });
+        } else {
+            connect(key, &QPushButton::clicked, this, &SumsPanel::back);
+        }
+    }
+    auto* bottom = new QHBoxLayout;
+    QPushButton* ok = button(QStringLiteral("PushButton2"), QStringLiteral("确定添加"));
+    QPushButton* cancel = button(QStringLiteral("PushButton3"), QStringLiteral("取    消"));
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    auto* body = new QVBoxLayout(this);
+    body->addWidget(m_field);
+    body->addLayout(pad);
+    body->addLayout(bottom);
+    connect(ok, &QPushButton::clicked, this, &SumsPanel::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The panel opens on the field's current sums.
+    if (m_target)
+        for (const QString& piece : m_target->text().split(u' ', Qt::SkipEmptyParts)) {
+            bool isNumber = false;
+            const int sum = piece.toInt(&isNumber);
+            if (isNumber && sum >= 0 && sum <= 18 && !m_selection.contains(sum))
+                m_selection << sum;
+        }
+    refresh();
+}
+
+bool SumsPanel::isHighlighted(const QPushButton* key)
+{
+    return key->property("lit").toBool();
+}
+
+void SumsPanel::toggle(int sum)
+{
+    if (m_selection.contains(sum))
+        m_selection.removeAll(sum);
+    else
+        m_selection << sum;
+    refresh();
+}
+
+void SumsPanel::back()
+{
+    if (!m_selection.isEmpty())
+        m_selection.removeLast();
+    refresh();
+}
+
+void SumsPanel::refresh()
+{
+    QString text;
+    for (int s : m_selection)
+        text += QString::number(s) + u' ';
+    m_field->setText(text);
+    for (int s = 0; s < m_keys.size(); ++s) {
+        const bool on = m_selection.contains(s);
+        QPushButton* key = m_keys[s];
+        key->setProperty("lit", on);
+        QFont font = key->font();
+        font.setPointSize(on ? 12 : 9);
+        font.setBold(on);
+        key->setFont(font);
+        key->setStyleSheet(on ? QStringLiteral("color: rgb(192, 0, 0);")
+                              : QStringLiteral("color: rgb(0, 0, 0);"));
+    }
+}
+
+void SumsPanel::confirm()
+{
+    if (m_target)
+        m_target->setText(m_field->text());
+    accept();
+}
