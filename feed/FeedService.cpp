@@ -8,12 +8,14 @@
 #include "PollTimer.h"
 #include "ServiceFeedReader.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 FeedService::FeedService(const QString& iniPath, Clock& clock, TimerFactory& timers, QObject* parent)
-    : QObject(parent), m_clock(clock), m_pollTimer(timers.create(false)), m_fetcher(new HttpFetcher(this))
+    : QObject(parent), m_drawStore(DrawStore::pathIn(QFileInfo(iniPath).absolutePath())), m_clock(clock),
+      m_pollTimer(timers.create(false)), m_fetcher(new HttpFetcher(this))
 {
     m_ini.setINIFileName(iniPath);
     m_pollTimer->setCallback([this] { poll(); });
@@ -83,6 +85,7 @@ void FeedService::onFetched(const FetchResult& result)
         emit fetchDone(false);
         return;
     }
+    appendToHistory(*draws);
     if (!writeDraws(*draws)) {
         addLog(u"INI文件写入失败"_s);
         emit fetchDone(false);
@@ -107,6 +110,15 @@ bool FeedService::writeDraws(const QList<FeedDraw>& draws)
         keys.append({FeedKeys::previousTime(k), draws.at(k).time});
     }
     return m_ini.WriteIniKeys(FeedKeys::userSection(), keys);
+}
+
+void FeedService::appendToHistory(const QList<FeedDraw>& draws)
+{
+    QList<DrawRecord> records;
+    records.reserve(draws.size());
+    for (const FeedDraw& draw : draws)
+        records.append({draw.issue, draw.number, draw.time});
+    m_drawStore.append(records);
 }
 
 void FeedService::addLog(const QString& line)

@@ -3,6 +3,7 @@
 #include "FeedDraw.h"
 #include "SingleMessage.h"
 #include "SystemClass.h"
+#include "draws/DrawStoreWriter.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -16,7 +17,9 @@ class TimerFactory;
 struct FetchResult;
 
 // The draw feed service: polls the feed in the minutes around the draw times and writes the ten
-// newest draws into info.ini whenever the feed shows a new issue.
+// newest draws into info.ini whenever the feed shows a new issue. Every draw it writes there is
+// also appended to the long draw history data/draws.txt beside info.ini, without waiting for
+// that file's lock (the writer retries from the event loop while another program holds it).
 class FeedService : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,7 @@ public:
     ~FeedService() override;
 
     HttpFetcher& fetcher() { return *m_fetcher; }
+    DrawStoreWriter& drawStore() { return m_drawStore; }
 
     // Fetches at once, then polls every ten seconds.
     void start();
@@ -47,10 +51,12 @@ signals:
 private:
     void onFetched(const FetchResult& result);
     bool writeDraws(const QList<FeedDraw>& draws);
+    void appendToHistory(const QList<FeedDraw>& draws);
     void addLog(const QString& line);
     void reportFailure();
 
     SystemClass m_ini;
+    DrawStoreWriter m_drawStore;
     Clock& m_clock;
     std::unique_ptr<PollTimer> m_pollTimer;
     HttpFetcher* m_fetcher;

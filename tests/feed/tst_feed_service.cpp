@@ -6,7 +6,9 @@
 #include "TestHttpServer.h"
 #include "TestProgramDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
@@ -78,6 +80,15 @@ long residentKiB()
     return -1;
 }
 
+// The lines of the draw history data/draws.txt of the program folder.
+QStringList historyLines(const TestProgramDir& dir)
+{
+    QFile file(dir.filePath(u"data/draws.txt"_s));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+}
+
 struct RecordedMessage
 {
     QString title;
@@ -104,6 +115,8 @@ private slots:
     void pauseAfterWrite();
     void pollWaitsForRunningFetch();
     void daysOfPollsKeepLogAndObjectsFlat();
+    void writtenDrawsLandInHistoryOrderedOnce();
+    void lockedHistoryNeverHoldsThePoll();
 
 private:
     void startService(const QByteArray& iniUser);
@@ -435,6 +448,66 @@ void TestFeedService::daysOfPollsKeepLogAndObjectsFlat()
     QVERIFY(m_service->log().at(m_service->log().size() - 2).startsWith(u"时间标识：2013-08-26 "_s));
     QCOMPARE(m_service->findChildren<QObject*>().size(), objectsAtCheckpoint);
     QVERIFY(m_service->findChildren<QNetworkReply*>().isEmpty());
+}
+
+void TestFeedService::writtenDrawsLandInHistoryOrderedOnce()
+{
+    // Already stored: an older draw the feed no longer shows, and one the feed shows again.
+    QVERIFY(QDir(m_dir->path()).mkpath(u"data"_s));
+    QFile stored(m_dir->filePath(u"data/draws.txt"_s));
+    QVERIFY(stored.open(QIODevice::WriteOnly));
+    stored.write("20130823-013\t00001\t2013-08-23 01:05:40\r\n20130823-016\t40062\t2013-08-23 01:20:40\r\n");
+    stored.close();
+
+    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    startService("latestqh=20130823-023\n");
+    m_service->GetInfo();
+    QVERIFY(waitForFetch());
+    QStringList expected{
+        u"20130823-013\t00001\t2013-08-23 01:05:40"_s, u"20130823-015\t81593\t2013-08-23 01:15:40"_s,
+        u"20130823-016\t40062\t2013-08-23 01:20:40"_s, u"20130823-017\t77319\t2013-08-23 01:25:40"_s,
+        u"20130823-018\t62840\t2013-08-23 01:30:40"_s, u"20130823-019\t55103\t2013-08-23 01:35:40"_s,
+        u"20130823-020\t98765\t2013-08-23 01:40:40"_s, u"20130823-021\t01234\t2013-08-23 01:45:40"_s,
+        u"20130823-022\t22222\t2013-08-23 01:50:40"_s, u"20130823-023\t10987\t2013-08-23 01:55:40"_s,
+        u"20130823-024\t33552\t2013-08-23 10:00:40"_s};
+    QCOMPARE(historyLines(*m_dir), expected);
+    QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
+
+    // The next draw: the feed shows it above nine it showed before; only the new one is added.
+    QByteArray next = fixture(u"service_feed.xml"_s);
+    next.replace("<row expect=\"20130823024\"",
+                 "<row expect=\"20130823025\" opencode=\"1,2,3,4,5\" opentime=\"2013-08-23 10:05:40\"/>\n"
+                 "  <row expect=\"20130823024\"");
+    m_server->setRoute(FeedPath, ok(next));
+    m_service->GetInfo();
+    QVERIFY(waitForFetch());
+    expected.append(u"20130823-025\t12345\t2013-08-23 10:05:40"_s);
+    QCOMPARE(historyLines(*m_dir), expected);
+    QCOMPARE(key(u"latestqh"_s), u"20130823-025"_s);
+}
+
+void TestFeedService::lockedHistoryNeverHoldsThePoll()
+{
+    // Another program holds the history's lock: info.ini is written at once, the draws wait.
+    QVERIFY(QDir(m_dir->path()).mkpath(u"data"_s));
+    QLockFile otherProgram(m_dir->filePath(u"data/draws.txt.lock"_s));
+    QVERIFY(otherProgram.tryLock(0));
+    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    startService("latestqh=20130823-023\n");
+    QSignalSpy done(m_service.get(), &FeedService::fetchDone);
+    m_service->GetInfo();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.first().first().toBool(), true);
+    QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
+    QVERIFY(!QFile::exists(m_dir->filePath(u"data/draws.txt"_s)));
+    QVERIFY(m_service->drawStore().hasPending());
+
+    otherProgram.unlock();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_service->drawStore().hasPending(), 5000);
+    const QStringList lines = historyLines(*m_dir);
+    QCOMPARE(lines.size(), 10);
+    QCOMPARE(lines.first(), u"20130823-015\t81593\t2013-08-23 01:15:40"_s);
+    QCOMPARE(lines.last(), u"20130823-024\t33552\t2013-08-23 10:00:40"_s);
 }
 
 QTEST_GUILESS_MAIN(TestFeedService)

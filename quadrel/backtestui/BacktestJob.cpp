@@ -1,0 +1,85 @@
+#include "BacktestJob.h"
+
+#include "draws/DrawSeries.h"
+#include "draws/DrawStore.h"
+
+#include <QDir>
+#include <QtConcurrent/QtConcurrentRun>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+BacktestJob::Outcome runBacktest(const ConditionModel& model, const QString& programDir,
+                                 const Backtest::Settings& settings, const std::atomic_bool& cancel,
+                                 std::atomic_int& done, std::atomic_int& total)
+{
+    BacktestJob::Outcome outcome;
+    const DrawStore store(DrawStore::pathIn(programDir));
+    const DrawStore::LoadResult history = store.load();
+    if (!history.ok) {
+        outcome.error = u"开奖记录文件无法读取："_s + QDir::toNativeSeparators(store.fileName());
+        return outcome;
+    }
+    outcome.drawCount = history.draws.size();
+    if (history.draws.size() <= DrawSeries::kContextDraws) {
+        outcome.error = u"开奖记录不足：回测至少需要 %1 期开奖记录（前 %2 期只作为形态参考）。"_s
+                            .arg(DrawSeries::kContextDraws + 1)
+                            .arg(DrawSeries::kContextDraws);
+        return outcome;
+    }
+    const Backtest backtest(model, QDir(programDir).filePath(u"data"_s));
+    outcome.result = backtest.run(
+        history.draws, settings,
+        [&](int doneDraws, int totalDraws) {
+            total = totalDraws;
+            done = doneDraws;
+        },
+        &cancel);
+    return outcome;
+}
+
+} // namespace
+
+BacktestJob::BacktestJob(QObject* parent) : QObject(parent)
+{
+    m_progressTimer.setInterval(kProgressIntervalMs);
+    connect(&m_progressTimer, &QTimer::timeout, this, &BacktestJob::reportProgress);
+    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, [this] {
+        m_progressTimer.stop();
+        m_running = false;
+        reportProgress();
+        emit finished(m_watcher.result());
+    });
+}
+
+BacktestJob::~BacktestJob()
+{
+    cancel();
+}
+
+bool BacktestJob::start(const ConditionModel& model, const QString& programDir,
+                        const Backtest::Settings& settings)
+{
+    if (m_running)
+        return false;
+    m_running = true;
+    m_shared = std::make_shared<Shared>();
+    m_watcher.setFuture(QtConcurrent::run([shared = m_shared, model, programDir, settings] {
+        return runBacktest(model, programDir, settings, shared->cancel, shared->done, shared->total);
+    }));
+    m_progressTimer.start();
+    return true;
+}
+
+void BacktestJob::cancel()
+{
+    if (m_shared)
+        m_shared->cancel = true;
+}
+
+void BacktestJob::reportProgress()
+{
+    if (m_shared)
+        emit progressed(m_shared->done, m_shared->total);
+}

@@ -1,0 +1,127 @@
+#include "BacktestTable.h"
+
+#include <QColor>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString percent(int part, int whole)
+{
+    return QString::number(whole > 0 ? 100.0 * part / whole : 0.0, 'f', 2) + u'%';
+}
+
+QString csvField(const QString& text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u"\""_s, u"\"\""_s);
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+BacktestTable::BacktestTable(Kind kind, QObject* parent) : QAbstractTableModel(parent), m_kind(kind) {}
+
+void BacktestTable::setResult(const BacktestResult& result)
+{
+    beginResetModel();
+    m_draws = result.draws;
+    m_groups = result.groups;
+    endResetModel();
+}
+
+void BacktestTable::clear()
+{
+    setResult({});
+}
+
+QStringList BacktestTable::header() const
+{
+    if (m_kind == Kind::Draws)
+        return {u"期号"_s, u"开奖号码"_s, u"注数"_s, u"命中"_s};
+    return {u"指标编号"_s, u"主类型"_s, u"通过次数"_s, u"通过率"_s, u"当前遗漏"_s, u"最大遗漏"_s};
+}
+
+QString BacktestTable::cell(int row, int column) const
+{
+    if (m_kind == Kind::Draws) {
+        const DrawOutcome& draw = m_draws.at(row);
+        switch (column) {
+        case 0:
+            return draw.issue;
+        case 1:
+            return draw.number;
+        case 2:
+            return QString::number(draw.count);
+        default:
+            return draw.hit ? u"中"_s : u"未中"_s;
+        }
+    }
+    const GroupRecord& group = m_groups.at(row);
+    switch (column) {
+    case 0:
+        return group.code;
+    case 1:
+        return group.mainType;
+    case 2:
+        return QString::number(group.passes);
+    case 3:
+        return percent(group.passes, int(m_draws.size()));
+    case 4:
+        return QString::number(group.currentMisses);
+    default:
+        return QString::number(group.longestMisses);
+    }
+}
+
+int BacktestTable::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return int(m_kind == Kind::Draws ? m_draws.size() : m_groups.size());
+}
+
+int BacktestTable::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(header().size());
+}
+
+QVariant BacktestTable::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return cell(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignCenter);
+    if (role == Qt::ForegroundRole && m_kind == Kind::Draws && index.column() == 3 &&
+        m_draws.at(index.row()).hit)
+        return QColor(Qt::red);
+    return {};
+}
+
+QVariant BacktestTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return header().value(section);
+    return section + 1;
+}
+
+QByteArray BacktestTable::csv() const
+{
+    QString text;
+    const QStringList names = header();
+    for (int column = 0; column < names.size(); ++column)
+        text += (column ? u","_s : QString()) + csvField(names.at(column));
+    text += u"\r\n"_s;
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < names.size(); ++column)
+            text += (column ? u","_s : QString()) + csvField(cell(row, column));
+        text += u"\r\n"_s;
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "backtest/BacktestResult.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+// The two tables of a backtest as the window shows them and as they are exported: one row per
+// tested draw, and one row per active condition group. Cells are texts, the same in the view
+// and in the CSV file.
+class BacktestTable : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum class Kind
+    {
+        Draws,  // 期号, 开奖号码, 注数, 命中
+        Groups, // 指标编号, 主类型, 通过次数, 通过率, 当前遗漏, 最大遗漏
+    };
+
+    explicit BacktestTable(Kind kind, QObject* parent = nullptr);
+
+    void setResult(const BacktestResult& result);
+    void clear();
+
+    QStringList header() const;
+    QString cell(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The table as CSV: UTF-8 with a byte-order mark (spreadsheets then read the Chinese
+    // headers right), CR LF line ends, fields quoted where they need it.
+    QByteArray csv() const;
+
+private:
+    Kind m_kind;
+    QList<DrawOutcome> m_draws;
+    QList<GroupRecord> m_groups;
+};
