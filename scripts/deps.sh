@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6charts6-dev qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
     qt6-translations-l10n
     libgl-dev libsodium-dev libbenchmark-dev
     espeak-ng sox python3 xvfb xauth fonts-noto-cjk hyperfine

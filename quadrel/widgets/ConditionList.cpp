@@ -3,7 +3,6 @@
 #include "Twips.h"
 
 #include <QHeaderView>
-
 #include <algorithm>
 
 ConditionList::ConditionList(const QString& name, const QList<Column>& columns, QWidget* parent)

@@ -13,7 +13,8 @@ enum class Icon
     Error,
 };
 
-void show(const QString& text, Icon icon = Icon::Information, const QString& title = QStringLiteral("操作提示"));
+void show(const QString& text, Icon icon = Icon::Information,
+          const QString& title = QStringLiteral("操作提示"));
 inline void info(const QString& text)
 {
     show(text, Icon::Information);

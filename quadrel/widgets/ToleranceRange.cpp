@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-ToleranceRange::ToleranceRange(const QString& fieldName, int firstIndex, Kind kind, int maximum, QWidget* parent)
+ToleranceRange::ToleranceRange(const QString& fieldName, int firstIndex, Kind kind, int maximum,
+                               QWidget* parent)
     : QWidget(parent), m_kind(kind), m_maximum(maximum)
 {
     setObjectName(fieldName + QStringLiteral("_range"));

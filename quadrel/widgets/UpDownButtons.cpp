@@ -17,8 +17,7 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name
 } // namespace
 
 UpDownButtons::UpDownButtons(const QString& name, QWidget* parent)
-    : QWidget(parent),
-      m_up(makeArrow(this, Qt::UpArrow, name + QStringLiteral("_up"))),
+    : QWidget(parent), m_up(makeArrow(this, Qt::UpArrow, name + QStringLiteral("_up"))),
       m_down(makeArrow(this, Qt::DownArrow, name + QStringLiteral("_down")))
 {
     setObjectName(name);

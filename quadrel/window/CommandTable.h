@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
-
 #include <functional>
 
 // One row per toolbar key: caption, where it stands, and what it does. Menus, the toolbar and
@@ -17,8 +16,8 @@ struct Command
         ClearMenu, // "清空条件" under the edit menu
         NumberMenu,
         TextMenu,
-        SkinMenu,   // "换肤"
-        QrMenu,     // "二维码转入设置"
+        SkinMenu, // "换肤"
+        QrMenu,   // "二维码转入设置"
         HelpMenu,
         ToolBarOnly,
         StatusBar,

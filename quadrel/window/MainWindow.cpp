@@ -1,19 +1,27 @@
 #include "MainWindow.h"
 
+#include "BaseSetPage.h"
+#include "BlockPanel.h"
 #include "ClickableLabel.h"
 #include "ConditionEditor.h"
+#include "DrawEntryDialog.h"
 #include "FileC.h"
 #include "FileDialog.h"
 #include "HistoryPage.h"
 #include "Notice.h"
 #include "OverallToleranceEditor.h"
-#include "PendingFeature.h"
+#include "PanelWiring.h"
 #include "ProcessEnd.h"
 #include "QuestionBox.h"
 #include "ResultArea.h"
+#include "ResultCommands.h"
+#include "SpecialPatternViewer.h"
 #include "StatusBarTools.h"
 #include "SummaryPage.h"
 #include "UpdateLauncher.h"
+#include "WinCheckPanel.h"
+#include "WindowNumberTarget.h"
+#include "draws/DrawStoreWriter.h"
 #include "main/MainAreaPage.h"
 #include "main/QuickPanelEditor.h"
 #include "model/SchemeFile.h"
@@ -38,18 +46,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(const QString& programDir, QWidget* parent)
-    : QMainWindow(parent),
-      m_programDir(programDir),
-      m_settings(programDir),
-      m_skins(programDir),
-      m_drawCache(m_settings.iniFile()),
-      m_schemeFolder(programDir)
+    : QMainWindow(parent), m_programDir(programDir), m_settings(programDir), m_skins(programDir),
+      m_drawCache(m_settings.iniFile()), m_schemeFolder(programDir)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quadrel 四星过滤"));
@@ -58,6 +62,12 @@ MainWindow::MainWindow(const QString& programDir, QWidget* parent)
     setCentralWidget(buildCentral());
     buildMenus();
     buildStatusBar();
+
+    m_resultCommands = new ResultCommands(m_result, this);
+    wireBaseSets();
+    wireTools();
+    // Every draw the poll takes in also goes to the long draw history; the writer never waits.
+    m_drawStore = new DrawStoreWriter(DrawStore::pathIn(programDir), this);
 
     connect(m_result->runButton(), &QPushButton::clicked, this, &MainWindow::runFilter);
     connect(m_result, &ResultArea::countDoubleClicked, this, &MainWindow::copyCount);
@@ -101,10 +111,7 @@ void MainWindow::buildPages()
         addTab(editor, caption);
     };
     addEditor(new HaomaPage(m_tabs), QStringLiteral("号码"));
-    // Windows of a later version that a page asks for: say so instead of doing nothing.
-    const auto pending = [] { Notice::info(PendingFeature::tooltip()); };
     auto* duoXiangShi = new DuoXiangShiPage(m_tabs);
-    connect(duoXiangShi, &DuoXiangShiPage::multiSetPanelRequested, this, pending);
     addEditor(duoXiangShi, QStringLiteral("多项式"));
     addEditor(new RenErMaPage(m_tabs), QStringLiteral("任二码"));
     addEditor(new DingWeiErMaPage(m_tabs), QStringLiteral("定位二码"));
@@ -112,25 +119,32 @@ void MainWindow::buildPages()
     addEditor(new DingWeiSanMaPage(m_tabs), QStringLiteral("定位三码"));
     addEditor(new GuanXiPage(m_tabs), QStringLiteral("关  系"));
     auto* xingTai = new XingTaiPage(m_tabs);
-    connect(xingTai, &XingTaiPage::drawInformationRequested, this, pending);
+    connect(xingTai, &XingTaiPage::drawInformationRequested, this, &MainWindow::openDrawEntry);
     addEditor(xingTai, QStringLiteral("形  态"));
     auto* teShu = new TeShuTiaoJianPage(m_programDir, m_tabs);
-    connect(teShu, &TeShuTiaoJianPage::specialNumbersRequested, this, pending);
-    connect(teShu, &TeShuTiaoJianPage::hechaPanelRequested, this, pending);
+    connect(teShu, &TeShuTiaoJianPage::specialNumbersRequested, this, [this](const QString& leafText) {
+        auto* viewer =
+            new SpecialPatternViewer(QDir(m_programDir).filePath(QStringLiteral("data")), leafText, this);
+        viewer->show();
+    });
     addEditor(teShu, QStringLiteral("特殊条件"));
     m_summary = new SummaryPage(m_tabs);
     m_tabs->addTab(m_summary, QStringLiteral("汇  总"));
     m_history = new HistoryPage(m_tabs);
+    m_history->setProgramDir(m_programDir);
+    connect(m_history, &HistoryPage::resultRequested, this,
+            [this](const QString& text, const QString& count) {
+                m_result->setResult(text);
+                m_result->setCountText(count);
+            });
     m_tabs->addTab(m_history, QStringLiteral("历  史"));
     addEditor(new BuChongTiaoJianPage(m_tabs), QStringLiteral("补充条件"));
     auto* custom = new QLabel(QStringLiteral("定制区：可按需要定制的条件区域"), m_tabs);
     custom->setObjectName(QStringLiteral("page_dingzhiqu"));
     custom->setAlignment(Qt::AlignCenter);
     m_tabs->addTab(custom, QStringLiteral("定制区"));
-    auto* baseSets = new QLabel(QStringLiteral("大底操作（集合群组与临时大底）将在后续版本中提供"), m_tabs);
-    baseSets->setObjectName(QStringLiteral("page_dadicaozuo"));
-    baseSets->setAlignment(Qt::AlignCenter);
-    m_tabs->addTab(baseSets, QStringLiteral("大底操作"));
+    m_baseSets = new BaseSetPage(m_tabs);
+    addTab(m_baseSets, QStringLiteral("大底操作"));
 }
 
 QWidget* MainWindow::buildCentral()
@@ -177,7 +191,7 @@ QWidget* MainWindow::buildCentral()
     layout->addWidget(mainArea, 0);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(right, 0);
-    m_result->setMinimumWidth(290);
+    m_result->setMinimumWidth(266);
     m_result->setMaximumWidth(380);
     return central;
 }
@@ -218,6 +232,8 @@ bool MainWindow::initialize()
         return false;
     }
     m_tuiguang = m_settings.tuiguang();
+    m_resultCommands->setBlockSize(m_blockSize);
+    m_resultCommands->setPromotion(m_tuiguang);
     m_actions.value(QStringLiteral("showtime"))->setChecked(m_settings.showtime());
 
     m_tabTimer.start();
@@ -237,6 +253,7 @@ bool MainWindow::runFilter()
         RunContext::make(draws, model.P4L4, QDir(m_programDir).filePath(QStringLiteral("data")), m_programDir,
                          m_settings.showtime());
     m_result->runButton()->setEnabled(false);
+    m_resultCommands->blockPanel()->close();
     return m_run.start(model, context);
 }
 
@@ -269,8 +286,8 @@ void MainWindow::saveSummary()
     const QList<SummaryRecord> records = m_summary->records();
     if (records.isEmpty())
         return;
-    const QString path =
-        FileDialog::getSaveFileName(this, QStringLiteral("保存条件信息"), QString(), QStringLiteral("文本文件|*.txt"));
+    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("保存条件信息"), QString(),
+                                                     QStringLiteral("文本文件|*.txt"));
     if (path.isEmpty())
         return;
     if (!FileC().Save_File(path, SummaryFileText(records), -1)) {
@@ -305,22 +322,40 @@ void MainWindow::pollDraws()
     // first record the feed service writes is taken in as a first change instead.
     if (m_drawCache.history().LatestQH.isEmpty()) {
         m_drawCache.load();
-        if (!m_drawCache.history().LatestQH.isEmpty()) {
-            m_statusTools->setDrawText(m_drawCache.statusText());
-            showDraws();
-        }
+        if (!m_drawCache.history().LatestQH.isEmpty())
+            takeInNewDraw();
         return;
     }
     switch (m_drawCache.pollTick()) {
     case DrawCache::PollResult::FirstChange:
     case DrawCache::PollResult::LaterChange:
-        m_statusTools->setDrawText(m_drawCache.statusText());
-        showDraws();
+        takeInNewDraw();
         break;
     case DrawCache::PollResult::NothingNew:
     case DrawCache::PollResult::Unsettled:
         break;
     }
+}
+
+void MainWindow::openDrawEntry()
+{
+    auto* entry = new DrawEntryDialog(this);
+    // Only the cache takes the typed draw; info.ini keeps what the feed wrote.
+    connect(entry, &DrawEntryDialog::drawEntered, this, [this](const QString& issue, const QString& number) {
+        m_drawCache.history().LatestQH = issue;
+        m_drawCache.history().LatestJH = number;
+        showDraws();
+    });
+    entry->open();
+}
+
+void MainWindow::takeInNewDraw()
+{
+    m_statusTools->setDrawText(m_drawCache.statusText());
+    showDraws();
+    m_drawStore->append({m_drawCache.history().latest()});
+    if (m_statusTools->autoCheck())
+        m_resultCommands->winCheck()->checkDraw(m_drawCache.history().LatestJH, m_statusTools->P4L4());
 }
 
 bool MainWindow::openScheme(const QString& path)
@@ -351,8 +386,8 @@ bool MainWindow::saveScheme(const QString& path)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_closingConfirmed &&
-        !QuestionBox::askOkCancel(this, QStringLiteral("操作提示"), QStringLiteral("确认要退出【Quadrel】软件么？"))) {
+    if (!m_closingConfirmed && !QuestionBox::askOkCancel(this, QStringLiteral("操作提示"),
+                                                         QStringLiteral("确认要退出【Quadrel】软件么？"))) {
         event->ignore();
         return;
     }

@@ -9,7 +9,9 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
+#include <memory>
 
 class HistoryPage;
 class QAction;
@@ -17,7 +19,10 @@ class QActionGroup;
 class QComboBox;
 class QLabel;
 class QTabWidget;
+class DrawStoreWriter;
+class BaseSetPage;
 class ResultArea;
+class ResultCommands;
 class StatusBarTools;
 class SummaryPage;
 class UpdateLauncher;
@@ -38,8 +43,10 @@ public:
 
     ConditionPages& pages() { return m_pages; }
     ResultArea* resultArea() const { return m_result; }
+    ResultCommands* resultCommands() const { return m_resultCommands; }
     SummaryPage* summaryPage() const { return m_summary; }
     HistoryPage* historyPage() const { return m_history; }
+    BaseSetPage* baseSetPage() const { return m_baseSets; }
     QTabWidget* tabs() const { return m_tabs; }
     QAction* action(const QString& key) const { return m_actions.value(key); }
     RunController& runController() { return m_run; }
@@ -98,6 +105,19 @@ private:
     void copyCount();
     void pollDraws();
     void showDraws();
+    void takeInNewDraw();
+    void openDrawEntry();
+    void wireBaseSets();
+    void showBaseSet(int box);
+    void showBaseSetPage();
+    void clearBaseSets();
+
+    // Tool windows (MainWindowTools.cpp).
+    void wireTools();
+    void openTool(const QString& key);
+    void openBacktest();
+    void openResultSorting();
+    void editPromotion();
 
     // Closing.
     void deleteHistoryFiles() const;
@@ -111,8 +131,11 @@ private:
 
     QTabWidget* m_tabs = nullptr;
     ResultArea* m_result = nullptr;
+    ResultCommands* m_resultCommands = nullptr;
+    DrawStoreWriter* m_drawStore = nullptr;
     SummaryPage* m_summary = nullptr;
     HistoryPage* m_history = nullptr;
+    BaseSetPage* m_baseSets = nullptr;
     StatusBarTools* m_statusTools = nullptr;
     QLabel* m_issueLabel = nullptr;
     QLabel* m_previousDrawLabel = nullptr;
@@ -127,4 +150,7 @@ private:
     QString m_tuiguang;
     QString m_schemeFolder;
     bool m_closingConfirmed = false;
+    std::unique_ptr<class WindowNumberTarget> m_numberTarget;
+    class PanelWiring* m_panels = nullptr;
+    QPointer<QWidget> m_quickIntersection;
 };

@@ -1,13 +1,13 @@
 // The main window's command table and its small handlers.
-#include "MainWindow.h"
-
 #include "FileC.h"
 #include "FileDialog.h"
+#include "MainWindow.h"
 #include "Notice.h"
 #include "PendingFeature.h"
 #include "ProcessEnd.h"
 #include "QuestionBox.h"
 #include "ResultArea.h"
+#include "ResultCommands.h"
 #include "ResultView.h"
 #include "StatusBarTools.h"
 #include "SummaryPage.h"
@@ -23,8 +23,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTabWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -47,28 +47,52 @@ CommandTable MainWindow::commands()
 {
     using C = Command;
     CommandTable table = {
-        {u"dakaifangan"_s, u"打开方案…"_s, C::FileMenu, [this] { openSchemeDialog(); }, QKeySequence::Open, false, true},
-        {u"baocunfangan"_s, u"保存方案…"_s, C::FileMenu, [this] { saveSchemeDialog(); }, QKeySequence::Save, false, true},
-        {u"daoruwaibuwenjian"_s, u"导入外部数据"_s, C::FileMenu, [this] { importConditions(); }, {}, false, true},
+        {u"dakaifangan"_s, u"打开方案…"_s, C::FileMenu, [this] { openSchemeDialog(); }, QKeySequence::Open,
+         false, true},
+        {u"baocunfangan"_s, u"保存方案…"_s, C::FileMenu, [this] { saveSchemeDialog(); }, QKeySequence::Save,
+         false, true},
+        {u"daoruwaibuwenjian"_s,
+         u"导入外部数据"_s,
+         C::FileMenu,
+         [this] { importConditions(); },
+         {},
+         false,
+         true},
         {u"dakaihaomawenjian"_s, u"打开号码文件"_s, C::FileMenu, [this] { openNumberFile(); }},
         {u"tuichu"_s, u"退出"_s, C::FileMenu, [this] { exitProgram(); }},
         {u"fuzhihaoma"_s, u"复制号码"_s, C::EditMenu, [this] { copyResult(); }, {}, false, true},
         {u"jianqiehaoma"_s, u"剪切号码"_s, C::EditMenu, [this] { cutResult(); }},
         {u"zhantiehaoma"_s, u"粘贴号码"_s, C::EditMenu, [this] { pasteResult(); }},
         {u"quanxuan"_s, u"全选"_s, C::EditMenu, [this] { selectAllResult(); }},
-        {u"qingkongsuoyoutiaojian"_s, u"清空所有条件"_s, C::EditMenu, [this] { clearAllConditions(); }, {}, false, true},
-        {u"tiaojianhuizong"_s, u"条件汇总"_s, C::ToolBarOnly,
-         [this] { m_tabs->setCurrentIndex(9); }, {}, false, true},
-        {u"qianhouhecheng"_s, u"前二后二合成四码"_s, C::NumberMenu, {}},
-        {u"hecheng"_s, u"前三后三合成四码"_s, C::NumberMenu, {}},
-        {u"zhuanhuan"_s, u"前后二、三码与四码互转"_s, C::NumberMenu, {}},
-        {u"zuxuanzhuanzhixuan"_s, u"组选转直选"_s, C::NumberMenu, {}},
-        {u"touzijihua"_s, u"投资计划设置工具"_s, C::NumberMenu, {}},
-        {u"wenbenjiaobingji"_s, u"文本交并集"_s, C::NumberMenu, {}},
-        {u"kuaijiejiaojichuli"_s, u"快捷交集处理"_s, C::NumberMenu, {}},
-        {u"changyongshuju"_s, u"常用数据"_s, C::NumberMenu, {}},
-        {u"tihuangongju"_s, u"字符替换工具"_s, C::TextMenu, {}},
-        {u"tuiguangxinxi"_s, u"推广信息编辑"_s, C::TextMenu, {}},
+        {u"qingkongsuoyoutiaojian"_s,
+         u"清空所有条件"_s,
+         C::EditMenu,
+         [this] { clearAllConditions(); },
+         {},
+         false,
+         true},
+        {u"tiaojianhuizong"_s,
+         u"条件汇总"_s,
+         C::ToolBarOnly,
+         [this] { m_tabs->setCurrentIndex(9); },
+         {},
+         false,
+         true},
+        {u"qianhouhecheng"_s, u"前二后二合成四码"_s, C::NumberMenu,
+         [this] { openTool(u"qianhouhecheng"_s); }},
+        {u"hecheng"_s, u"前三后三合成四码"_s, C::NumberMenu, [this] { openTool(u"hecheng"_s); }},
+        {u"zhuanhuan"_s, u"前后二、三码与四码互转"_s, C::NumberMenu, [this] { openTool(u"zhuanhuan"_s); }},
+        {u"zuxuanzhuanzhixuan"_s, u"组选转直选"_s, C::NumberMenu,
+         [this] { openTool(u"zuxuanzhuanzhixuan"_s); }},
+        {u"touzijihua"_s, u"投资计划设置工具"_s, C::NumberMenu, [this] { openTool(u"touzijihua"_s); }},
+        {u"wenbenjiaobingji"_s, u"文本交并集"_s, C::NumberMenu, [this] { openTool(u"wenbenjiaobingji"_s); }},
+        {u"kuaijiejiaojichuli"_s, u"快捷交集处理"_s, C::NumberMenu,
+         [this] { openTool(u"kuaijiejiaojichuli"_s); }},
+        {u"changyongshuju"_s, u"常用数据"_s, C::NumberMenu, [this] { openTool(u"changyongshuju"_s); }},
+        {u"haomatupian"_s, u"号码图片…"_s, C::NumberMenu, [this] { openTool(u"haomatupian"_s); }},
+        {u"fanganhuice"_s, u"方案回测…"_s, C::NumberMenu, [this] { openBacktest(); }},
+        {u"tihuangongju"_s, u"字符替换工具"_s, C::TextMenu, [this] { openTool(u"tihuangongju"_s); }},
+        {u"tuiguangxinxi"_s, u"推广信息编辑"_s, C::TextMenu, [this] { editPromotion(); }},
         {u"showtime"_s, u"显示计算时间"_s, C::TextMenu, [this] { toggleShowtime(); }, {}, true},
         {u"office2007"_s, u"Office2007"_s, C::SkinMenu, [this] { applySkin(u"office2007"_s); }},
         {u"danyaqinghuai"_s, u"淡雅情怀"_s, C::SkinMenu, [this] { applySkin(u"danyaqinghuai"_s); }},
@@ -81,14 +105,17 @@ CommandTable MainWindow::commands()
     };
     // The twelve page clears, in the order the full clearing runs them.
     const QStringList clearCaptions = {
-        u"清空主界面所有条件"_s, u"清空号码页条件"_s,       u"清空【复式、分解式】条件"_s,
+        u"清空主界面所有条件"_s,   u"清空号码页条件"_s,       u"清空【复式、分解式】条件"_s,
         u"清空【任意二码】条件"_s, u"清空【定位二码】条件"_s, u"清空【任意三码】条件"_s,
         u"清空【定位三码】条件"_s, u"清空【关系单值】条件"_s, u"清空【形态操作】条件"_s,
         u"清空【特殊条件】"_s,     u"清空【补充条件】条件"_s, u"清空【大底操作】条件"_s};
     for (int p = 0; p < kConditionPageCount; ++p) {
         const auto page = ConditionPage(p);
-        // The base-set page comes with a later version; its clear is the engine's no-op until then.
-        table.append({PageKey(page), clearCaptions[p], C::ClearMenu, [this, page] { m_pages.clearPage(page); }});
+        table.append({PageKey(page), clearCaptions[p], C::ClearMenu, [this, page] {
+                          m_pages.clearPage(page);
+                          if (page == ConditionPage::dadicaozuo)
+                              clearBaseSets();
+                      }});
     }
     return table;
 }
@@ -147,7 +174,8 @@ void MainWindow::buildToolBarChoices(QToolBar* toolBar)
     blocks->setObjectName(u"haomafenkuaishezhi"_s);
     blocks->addItems({u"5000"_s, u"6000"_s, u"7000"_s});
     blocks->setCurrentIndex(2);
-    connect(blocks, &QComboBox::activated, this, [this, blocks] { setBlockSize(blocks->currentText().toInt()); });
+    connect(blocks, &QComboBox::activated, this,
+            [this, blocks] { setBlockSize(blocks->currentText().toInt()); });
     toolBar->addWidget(blocks);
 
     toolBar->addWidget(new QLabel(u" 玩彩时间设定 "_s, toolBar));
@@ -175,6 +203,7 @@ void MainWindow::clearAllConditions()
     if (!QuestionBox::askOkCancel(this, u"操作提示"_s, u"确定要删除所有条件么？"_s))
         return;
     m_pages.clearAll();
+    clearBaseSets();
     m_summary->clear();
 }
 
@@ -218,18 +247,17 @@ void MainWindow::openNumberFile()
 
 void MainWindow::copyResult()
 {
-    QGuiApplication::clipboard()->setText(m_result->result());
+    m_resultCommands->copy();
 }
 
 void MainWindow::cutResult()
 {
-    QGuiApplication::clipboard()->setText(m_result->result());
-    m_result->setResult(QString());
+    m_resultCommands->cut();
 }
 
 void MainWindow::pasteResult()
 {
-    m_result->setResult(QGuiApplication::clipboard()->text());
+    m_resultCommands->paste();
 }
 
 void MainWindow::selectAllResult()
@@ -251,7 +279,8 @@ void MainWindow::applySkin(const QString& key)
 
 void MainWindow::chooseQrTarget(int target)
 {
-    static const QStringList keys = {u"qrtoresult"_s, u"qrtoshazhixuan"_s, u"qrtodingzhixuan"_s, u"qrtolinshidadi"_s};
+    static const QStringList keys = {u"qrtoresult"_s, u"qrtoshazhixuan"_s, u"qrtodingzhixuan"_s,
+                                     u"qrtolinshidadi"_s};
     if (QAction* action = m_actions.value(keys.value(target - 1)))
         action->setChecked(true);
     if (m_settings.qrTarget() != QString::number(target))
@@ -307,8 +336,10 @@ void MainWindow::saveSchemeDialog()
 
 void MainWindow::setBlockSize(int size)
 {
-    if (size > 0)
-        m_blockSize = size;
+    if (size <= 0)
+        return;
+    m_blockSize = size;
+    m_resultCommands->setBlockSize(size);
 }
 
 void MainWindow::chooseReminder(int index)

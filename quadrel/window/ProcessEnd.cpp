@@ -4,7 +4,6 @@
 #include "SystemClass.h"
 
 #include <QString>
-
 #include <csignal>
 #include <unistd.h>
 
@@ -23,6 +22,7 @@ void ProcessEnd::endOtherInstances()
     const pid_t self = ::getpid();
     const QList<ProcessTerminator::ProcessInfo> processes = ProcessTerminator::processesOfCurrentUser();
     for (const ProcessTerminator::ProcessInfo& process : processes)
-        if (process.pid != self && ProcessTerminator::matches(process.executableName, QStringLiteral("VelaroQuadrel")))
+        if (process.pid != self &&
+            ProcessTerminator::matches(process.executableName, QStringLiteral("VelaroQuadrel")))
             ::kill(process.pid, SIGTERM);
 }

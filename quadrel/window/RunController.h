@@ -7,7 +7,6 @@
 
 #include <QFutureWatcher>
 #include <QObject>
-
 #include <memory>
 
 // "计算" off the window's thread: the run gets a copy of the conditions and the draw context,

@@ -20,12 +20,10 @@ QToolButton* makeTool(const QString& key, const QString& caption, QWidget* paren
 } // namespace
 
 StatusBarTools::StatusBarTools(QWidget* parent)
-    : ConditionEditor(parent),
-      m_draw(new ClickableLabel(this)),
+    : ConditionEditor(parent), m_draw(new ClickableLabel(this)),
       m_update(makeTool(QStringLiteral("qidonggengxin"), QStringLiteral("启动更新"), this)),
       m_autoCheck(makeTool(QStringLiteral("zidongduijiang"), QStringLiteral("自动兑奖"), this)),
-      m_choice(new QComboBox(this)),
-      m_baseA(makeTool(QStringLiteral("dadi_a"), QStringLiteral("A"), this)),
+      m_choice(new QComboBox(this)), m_baseA(makeTool(QStringLiteral("dadi_a"), QStringLiteral("A"), this)),
       m_baseB(makeTool(QStringLiteral("dadi_b"), QStringLiteral("B"), this))
 {
     setObjectName(QStringLiteral("sb"));

@@ -29,7 +29,8 @@ SummaryPage::SummaryPage(QWidget* parent) : QWidget(parent), m_list(new QTreeWid
     m_list->setUniformRowHeights(true);
     m_list->setColumnCount(ColumnCount);
     m_list->setHeaderLabels({QStringLiteral("序号"), QStringLiteral("指标编号"), QStringLiteral("主类型"),
-                             QStringLiteral("子类型"), QStringLiteral("指标内容"), QStringLiteral("操作方式")});
+                             QStringLiteral("子类型"), QStringLiteral("指标内容"),
+                             QStringLiteral("操作方式")});
     const int widths[ColumnCount] = {600, 1200, 2200, 2000, 5000, 1200};
     for (int c = 0; c < ColumnCount; ++c)
         m_list->setColumnWidth(c, Twips::toPixels(widths[c]));
@@ -77,9 +78,9 @@ QList<SummaryRecord> SummaryPage::records() const
     QList<SummaryRecord> result;
     for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* item = m_list->topLevelItem(r);
-        result << SummaryRecord{item->text(ZhiBiaoBianHao), item->text(ZhuLeiXing), item->text(ZiLeiXing),
-                                item->text(ZhiBiaoNeiRong), item->text(CaoZuoFangShi),
-                                item->checkState(XuHao) == Qt::Checked};
+        result << SummaryRecord{item->text(ZhiBiaoBianHao), item->text(ZhuLeiXing),
+                                item->text(ZiLeiXing),      item->text(ZhiBiaoNeiRong),
+                                item->text(CaoZuoFangShi),  item->checkState(XuHao) == Qt::Checked};
     }
     return result;
 }

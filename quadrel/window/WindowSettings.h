@@ -18,11 +18,17 @@ public:
     QString qrTarget() const { return read(QStringLiteral("qr_target")); }
     bool writeQrTarget(const QString& value) const { return write(QStringLiteral("qr_target"), value); }
     bool showtime() const { return read(QStringLiteral("showtime")) == QStringLiteral("1"); }
-    bool writeShowtime(bool on) const { return write(QStringLiteral("showtime"), on ? QStringLiteral("1") : QStringLiteral("0")); }
+    bool writeShowtime(bool on) const
+    {
+        return write(QStringLiteral("showtime"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     // The block size of the result's copy menu; 0 for a missing or unreadable value.
     int copyFenkuai() const;
     // The promotion text; the stored "1" stands for none.
     QString tuiguang() const;
+    // The promotion text as stored ("1" for none), as the editor shows and writes it.
+    QString storedTuiguang() const { return read(QStringLiteral("tuiguang")); }
+    bool writeTuiguang(const QString& text) const { return write(QStringLiteral("tuiguang"), text); }
 
 private:
     QString read(const QString& key) const { return m_ini.GetIniKey(QStringLiteral("user"), key); }

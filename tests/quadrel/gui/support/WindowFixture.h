@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
 
 // A main window over a temporary program folder: info.ini with the shipped settings and no
@@ -19,7 +18,8 @@ public:
     explicit WindowFixture(const QByteArray& ini = defaultIni())
     {
         m_dir.writeIni(ini);
-        const QDir shipped(QDir(qEnvironmentVariable("QUADREL_PROGRAM_DIR")).filePath(QStringLiteral("data")));
+        const QDir shipped(
+            QDir(qEnvironmentVariable("QUADREL_PROGRAM_DIR")).filePath(QStringLiteral("data")));
         const QStringList files = shipped.entryList(QDir::Files);
         for (const QString& file : files)
             QFile::copy(shipped.filePath(file), QDir(m_dir.path()).filePath(QStringLiteral("data/") + file));

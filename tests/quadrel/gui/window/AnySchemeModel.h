@@ -38,7 +38,10 @@ public:
             values[i + 1] = !values[i];
         }
     }
-    void choice(const char*, int& value, int low, int high) { value = low + int(m_rng.bounded(high - low + 1)); }
+    void choice(const char*, int& value, int low, int high)
+    {
+        value = low + int(m_rng.bounded(high - low + 1));
+    }
     void text(const char* name, QString& value) { value = textFor(QLatin1String(name)); }
     template <std::size_t N> void texts(const char* name, std::array<QString, N>& values)
     {
@@ -80,7 +83,8 @@ public:
         history.LatestJH = word(5, false);
         history.LatestTM = QStringLiteral("10:20");
         for (DrawRecord& pre : history.pre)
-            pre = {word(12, false), word(5, false), QStringLiteral("09:5") + QString::number(m_rng.bounded(10))};
+            pre = {word(12, false), word(5, false),
+                   QStringLiteral("09:5") + QString::number(m_rng.bounded(10))};
         draws = history;
     }
 
@@ -106,9 +110,9 @@ private:
     // Multi-line fields carry CR LF between their lines; the others are single lines.
     QString textFor(const QString& name)
     {
-        static const QStringList multiLine = {QStringLiteral("fe_ljfs"), QStringLiteral("fe_fenjieshi"),
-                                              QStringLiteral("fe_shazhixuan"), QStringLiteral("fe_dingzhixuan"),
-                                              QStringLiteral("zhixuan_lishi")};
+        static const QStringList multiLine = {
+            QStringLiteral("fe_ljfs"), QStringLiteral("fe_fenjieshi"), QStringLiteral("fe_shazhixuan"),
+            QStringLiteral("fe_dingzhixuan"), QStringLiteral("zhixuan_lishi")};
         return word(14, multiLine.contains(name));
     }
 

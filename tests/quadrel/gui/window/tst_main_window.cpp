@@ -1,5 +1,9 @@
 #include "AnySchemeModel.h"
+#include "BacktestWindow.h"
+#include "CompositionWindow.h"
+#include "QuickIntersectionWindow.h"
 #include "ResultArea.h"
+#include "ResultCommands.h"
 #include "SummaryPage.h"
 #include "WindowFixture.h"
 #include "model/SchemeFile.h"
@@ -9,11 +13,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -22,10 +28,10 @@ namespace {
 ConditionModel sampleModel()
 {
     ConditionModel m;
-    m.cbq.setText(u"0123"_s);       // 1-1 千位 kill 0-3
-    m.cbg.setText(u"9"_s);          // 1-4 个位 kill 9
-    m.cb_zRc.setChecked(3, false);  // 1-4 strict
-    m.fe_sha2ma = u"12 34"_s;       // 1-16
+    m.cbq.setText(u"0123"_s);         // 1-1 千位 kill 0-3
+    m.cbg.setText(u"9"_s);            // 1-4 个位 kill 9
+    m.cb_zRc.setChecked(3, false);    // 1-4 strict
+    m.fe_sha2ma = u"12 34"_s;         // 1-16
     m.fe_shazhixuan = u"4444 5555"_s; // 1-29
     m.fe_zRc = {u"0"_s, u"1"_s};
     return m;
@@ -71,7 +77,7 @@ private slots:
     void schemeOpenSaveRoundTrip();
     void schemeUnreadableChangesNothing();
     void showtimeAndQrTarget();
-    void pendingCommandsAreDisabled();
+    void toolCommandsOpenTheirWindows();
 };
 
 void TestMainWindow::bindingsCarryEverySchemeKey()
@@ -82,7 +88,8 @@ void TestMainWindow::bindingsCarryEverySchemeKey()
         const ConditionModel model = AnySchemeModel::make(seed);
         fixture.window().pages().show(model);
         const ConditionModel back = fixture.window().pages().read();
-        QVERIFY2(back == model, qPrintable(u"seed %1: "_s.arg(seed) + differingKeys(model, back).join(u", "_s)));
+        QVERIFY2(back == model,
+                 qPrintable(u"seed %1: "_s.arg(seed) + differingKeys(model, back).join(u", "_s)));
     }
 }
 
@@ -150,7 +157,7 @@ void TestMainWindow::summaryCheckDrivesSwitch()
     WindowFixture fixture;
     QVERIFY(fixture.window().initialize());
     ConditionModel model;
-    model.fe_jshz[0] = u"1 3"_s; // 1-49 奇数
+    model.fe_jshz[0] = u"1 3"_s;      // 1-49 奇数
     model.fe_dingzhixuan = u"1234"_s; // 1-30
     fixture.window().pages().show(model);
     QVERIFY(fixture.run());
@@ -213,9 +220,10 @@ void TestMainWindow::importFromClipboard_data()
     QTest::addColumn<QString>("kd");
 
     QTest::newRow("two keys") << u"[DW_Q@S=05]\r\n[KD@S=9]\r\n"_s << QString() << u"05"_s << u"9"_s;
-    QTest::newRow("malformed line skipped") << u"[DW_Q@S=05]\r\n[DANMA=x]\r\n[KD@S=9]"_s << QString() << u"05"_s
-                                            << u"9"_s;
-    QTest::newRow("no brackets") << u"hello"_s << u"外部数据格式有误，请重新操作！"_s << QString() << QString();
+    QTest::newRow("malformed line skipped")
+        << u"[DW_Q@S=05]\r\n[DANMA=x]\r\n[KD@S=9]"_s << QString() << u"05"_s << u"9"_s;
+    QTest::newRow("no brackets") << u"hello"_s << u"外部数据格式有误，请重新操作！"_s << QString()
+                                 << QString();
     QTest::newRow("binary") << (u"[DW_Q@S=05]"_s + QChar(0) + QChar(1)) << u"外部数据格式有误，请重新操作！"_s
                             << QString() << QString();
     QTest::newRow("10 MB") << (u"[DW_Q@S=05]\r\n"_s + QString(10 * 1024 * 1024, u'1'))
@@ -254,8 +262,9 @@ void TestMainWindow::closing()
     QVERIFY(fixture.run());
     const QDir his(fixture.dir().filePath(u"his"_s));
     QCOMPARE(his.entryList(QDir::Files).size(), 1);
-    QVERIFY(QFile::copy(QDir(qEnvironmentVariable("QUADREL_PROGRAM_DIR")).filePath(u"styles/danyaqinghuai.cjstyles"_s),
-                        fixture.dir().filePath(u"styles/danyaqinghuai.cjstyles"_s)));
+    QVERIFY(QFile::copy(
+        QDir(qEnvironmentVariable("QUADREL_PROGRAM_DIR")).filePath(u"styles/danyaqinghuai.cjstyles"_s),
+        fixture.dir().filePath(u"styles/danyaqinghuai.cjstyles"_s)));
     QVERIFY(fixture.window().trigger(u"danyaqinghuai"_s));
     QVERIFY(!fixture.window().styleSheet().isEmpty());
 
@@ -330,16 +339,32 @@ void TestMainWindow::showtimeAndQrTarget()
     QCOMPARE(ini.GetIniKey(u"user"_s, u"qr_target"_s), u"3"_s);
 }
 
-void TestMainWindow::pendingCommandsAreDisabled()
+void TestMainWindow::toolCommandsOpenTheirWindows()
 {
     WindowFixture fixture;
     QVERIFY(fixture.window().initialize());
-    QAction* tool = fixture.window().action(u"touzijihua"_s);
-    QVERIFY(tool);
-    QVERIFY(!tool->isEnabled());
-    QVERIFY(!tool->toolTip().isEmpty());
-    QVERIFY(!fixture.window().trigger(u"touzijihua"_s));
     QVERIFY(!fixture.window().trigger(u"no-such-key"_s));
+
+    // The promotion editor shows the stored text and hands the new one on at once.
+    QVERIFY(fixture.window().trigger(u"tuiguangxinxi"_s));
+    auto* field = fixture.find<QPlainTextEdit>(u"fe_tuiguang"_s);
+    QVERIFY(field);
+    QCOMPARE(field->toPlainText(), u"1"_s);
+    field->setPlainText(u"欢迎光临"_s);
+    QTest::mouseClick(fixture.find<QPushButton>(u"pb_tuiguang_1"_s), Qt::LeftButton);
+    QCOMPARE(fixture.window().resultCommands()->promotion(), u"欢迎光临"_s);
+    SystemClass ini;
+    ini.setINIFileName(fixture.dir().iniPath());
+    QCOMPARE(ini.GetIniKey(u"user"_s, u"tuiguang"_s), u"欢迎光临"_s);
+
+    // Tool windows open from their keys; the quick intersection window exists once.
+    QVERIFY(fixture.window().trigger(u"qianhouhecheng"_s));
+    QVERIFY(fixture.window().trigger(u"kuaijiejiaojichuli"_s));
+    QVERIFY(fixture.window().trigger(u"kuaijiejiaojichuli"_s));
+    QCOMPARE(fixture.window().findChildren<QuickIntersectionWindow*>().size(), 1);
+    QCOMPARE(fixture.window().findChildren<CompositionWindow*>().size(), 1);
+    QVERIFY(fixture.window().trigger(u"fanganhuice"_s));
+    QCOMPARE(fixture.window().findChildren<BacktestWindow*>().size(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,12 @@ void TestWindowLayout::fitsTheScreen()
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
+        // A page is as wide as its tab: no sideways scrolling to reach a control.
+        if (auto* scroll = qobject_cast<QScrollArea*>(tabs->currentWidget()))
+            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(),
+                     qPrintable(u"%1 needs %2, has %3"_s.arg(tabs->tabText(i))
+                                    .arg(scroll->widget()->minimumSizeHint().width())
+                                    .arg(scroll->viewport()->width())));
         const QImage image = window.grab().toImage();
         QCOMPARE(image.size(), available);
         if (!shots.isEmpty())

@@ -1,0 +1,95 @@
+// The main window's tool windows: number tools, pick panels and batch forms, the backtest.
+#include "BacktestWindow.h"
+#include "BaseSetPage.h"
+#include "CharacterReplaceDialog.h"
+#include "CommonDataDialog.h"
+#include "CompositionWindow.h"
+#include "ConversionWindow.h"
+#include "FileSetToolWindow.h"
+#include "GroupToStraightDialog.h"
+#include "InvestmentPlanDialog.h"
+#include "MainWindow.h"
+#include "NumberPictureDialog.h"
+#include "PanelWiring.h"
+#include "PromotionEditor.h"
+#include "QuickIntersectionWindow.h"
+#include "ResultArea.h"
+#include "ResultCommands.h"
+#include "ResultSortingDialog.h"
+#include "WindowNumberTarget.h"
+
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+
+void MainWindow::wireTools()
+{
+    m_numberTarget = std::make_unique<WindowNumberTarget>(*this);
+    m_panels = new PanelWiring(this);
+    connect(m_panels, &PanelWiring::baseSetExportRequested, this,
+            [this](const QString& text, const QString&) { m_baseSets->pageResult()->setPlainText(text); });
+    connect(m_resultCommands, &ResultCommands::groupToStraightRequested, this,
+            [this] { openTool(u"zuxuanzhuanzhixuan"_s); });
+    connect(m_resultCommands, &ResultCommands::sortingRequested, this, &MainWindow::openResultSorting);
+}
+
+void MainWindow::openTool(const QString& key)
+{
+    auto modeless = [](QWidget* window) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    };
+    NumberTarget* target = m_numberTarget.get();
+    if (key == u"qianhouhecheng"_s) {
+        modeless(new CompositionWindow(2, target, this));
+    } else if (key == u"hecheng"_s) {
+        modeless(new CompositionWindow(3, target, this));
+    } else if (key == u"zhuanhuan"_s) {
+        modeless(new ConversionWindow(target, this));
+    } else if (key == u"zuxuanzhuanzhixuan"_s) {
+        GroupToStraightDialog(this).exec();
+    } else if (key == u"wenbenjiaobingji"_s) {
+        modeless(new FileSetToolWindow(this));
+    } else if (key == u"kuaijiejiaojichuli"_s) {
+        // One quick intersection window, owned by the main window and closed with it.
+        if (!m_quickIntersection)
+            m_quickIntersection = new QuickIntersectionWindow(target, this);
+        m_quickIntersection->show();
+        m_quickIntersection->raise();
+    } else if (key == u"changyongshuju"_s) {
+        CommonDataDialog(this).exec();
+    } else if (key == u"tihuangongju"_s) {
+        CharacterReplaceDialog(this).exec();
+    } else if (key == u"touzijihua"_s) {
+        InvestmentPlanDialog(this).exec();
+    } else if (key == u"haomatupian"_s) {
+        NumberPictureDialog(target, this).exec();
+    }
+}
+
+void MainWindow::openResultSorting()
+{
+    ResultSortingDialog(m_result->result().trimmed(), this).exec();
+}
+
+void MainWindow::openBacktest()
+{
+    auto* window = new BacktestWindow(m_pages.read(), m_programDir, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void MainWindow::editPromotion()
+{
+    auto* editor = new PromotionEditor(m_settings.storedTuiguang(), this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QDialog::accepted, this, [this, editor] {
+        const QString text = editor->text();
+        m_settings.writeTuiguang(text);
+        m_tuiguang = text == u"1"_s ? QString() : text;
+        m_resultCommands->setPromotion(m_tuiguang);
+    });
+    editor->open();
+}
