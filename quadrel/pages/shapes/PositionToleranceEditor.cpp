@@ -55,15 +55,8 @@ PositionToleranceEditor::PositionToleranceEditor(ToleranceSwitchSet& switches, Q
     optionsRow->addStretch();
     optionsRow->addWidget(switches.add(35, QStringLiteral("参与总容错"), this));
 
-    auto* buttonsRow = new QHBoxLayout;
-    QPushButton* add = makeEditorButton(QStringLiteral("pb_dwrc_0"), QStringLiteral("添加条件"), this);
-    QPushButton* remove = makeEditorButton(QStringLiteral("pb_dwrc_1"), QStringLiteral("删除条件"), this);
-    QPushButton* clear = makeEditorButton(QStringLiteral("pb_dwrc_2"), QStringLiteral("清空列表"), this);
-    QPushButton* batch = makeEditorButton(QStringLiteral("pb_dwrc_4"), QStringLiteral("批量"), this);
-    PendingFeature::mark(batch);
-    for (QPushButton* button : {add, remove, clear, batch})
-        buttonsRow->addWidget(button);
-    buttonsRow->addStretch();
+    QPushButton* add = nullptr;
+    QHBoxLayout* buttonsRow = makeListButtonsRow(QStringLiteral("pb_dwrc"), m_list, this, &add);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fieldsRow);
@@ -72,8 +65,6 @@ PositionToleranceEditor::PositionToleranceEditor(ToleranceSwitchSet& switches, Q
     layout->addWidget(m_list, 1);
 
     connect(add, &QPushButton::clicked, this, &PositionToleranceEditor::add);
-    connect(remove, &QPushButton::clicked, m_list, &ConditionList::deleteCurrent);
-    connect(clear, &QPushButton::clicked, m_list, &ConditionList::clearRows);
     connect(paste, &QPushButton::clicked, this, [this] { m_fields.paste(); });
 }
 

@@ -43,15 +43,8 @@ SplitGroupEditor::SplitGroupEditor(ToleranceSwitchSet& switches, QWidget* parent
     countsRow->addStretch();
     countsRow->addWidget(switches.add(36, QStringLiteral("参与总容错"), this));
 
-    auto* buttonsRow = new QHBoxLayout;
-    QPushButton* add = makeEditorButton(QStringLiteral("pb_duanzu_0"), QStringLiteral("添加条件"), this);
-    QPushButton* remove = makeEditorButton(QStringLiteral("pb_duanzu_1"), QStringLiteral("删除条件"), this);
-    QPushButton* clear = makeEditorButton(QStringLiteral("pb_duanzu_2"), QStringLiteral("清空列表"), this);
-    QPushButton* batch = makeEditorButton(QStringLiteral("pb_duanzu_4"), QStringLiteral("批量"), this);
-    PendingFeature::mark(batch);
-    for (QPushButton* button : {add, remove, clear, batch})
-        buttonsRow->addWidget(button);
-    buttonsRow->addStretch();
+    QPushButton* add = nullptr;
+    QHBoxLayout* buttonsRow = makeListButtonsRow(QStringLiteral("pb_duanzu"), m_list, this, &add);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fieldsRow);
@@ -60,8 +53,6 @@ SplitGroupEditor::SplitGroupEditor(ToleranceSwitchSet& switches, QWidget* parent
     layout->addWidget(m_list, 1);
 
     connect(add, &QPushButton::clicked, this, &SplitGroupEditor::add);
-    connect(remove, &QPushButton::clicked, m_list, &ConditionList::deleteCurrent);
-    connect(clear, &QPushButton::clicked, m_list, &ConditionList::clearRows);
     connect(paste, &QPushButton::clicked, this, [this] { m_fields.paste(); });
 }
 
