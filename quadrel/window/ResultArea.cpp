@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "OverallToleranceEditor.h"
 #include "ResultView.h"
+#include "setwork/SetText.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -115,8 +116,7 @@ void ResultArea::setResult(const QString& result)
                 .arg(result.size()));
     }
     m_preview->setText(previewText(result));
-    // As the count of the number text: the items between single spaces.
-    m_count->setText(QString::number(result.isEmpty() ? 0 : result.count(QLatin1Char(' ')) + 1));
+    m_count->setText(QString::number(SetText::countItems(result)));
 }
 
 QString ResultArea::countText() const
