@@ -1,9 +1,9 @@
 #include "DrawFields.h"
 #include "FeedDocument.h"
+#include "FeedFixtures.h"
 #include "FetchTimingRule.h"
 #include "ServiceFeedReader.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -11,14 +11,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(FetchTimingRule::Window)
 
 namespace {
-
-QByteArray fixture(const QString& name)
-{
-    QFile file(QStringLiteral(QUADREL_FEED_FIXTURES "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return file.readAll();
-}
 
 // A service feed of the given rows, each a list of attribute values named a0, a1, ...
 QByteArray feedOf(const QList<QStringList>& rows)
@@ -86,7 +78,7 @@ void TestFeedFormat::documentRefusesBadXml_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not xml") << QByteArray("<html><body>502 Bad Gateway");
     QTest::newRow("plain text") << QByteArray("service unavailable");
-    QTest::newRow("truncated") << fixture(u"service_feed.xml"_s).left(300);
+    QTest::newRow("truncated") << FeedFixtures::serviceFeed().left(300);
     QTest::newRow("entity expansion") << QByteArray(
         "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
         "<r><row v=\"&b;\"/></r>");
@@ -104,7 +96,7 @@ void TestFeedFormat::documentRefusesBadXml()
 
 void TestFeedFormat::serviceFeedFixture()
 {
-    const auto rows = FeedDocument::readRows(fixture(u"service_feed.xml"_s), ServiceFeedReader::DrawCount);
+    const auto rows = FeedDocument::readRows(FeedFixtures::serviceFeed(), ServiceFeedReader::DrawCount);
     QVERIFY(rows);
     QCOMPARE(rows->size(), 10);
     const auto draws = ServiceFeedReader::read(*rows);

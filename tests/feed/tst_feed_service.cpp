@@ -1,4 +1,5 @@
 #include "FakeTime.h"
+#include "FeedFixtures.h"
 #include "FeedService.h"
 #include "HttpFetcher.h"
 #include "MessageSink.h"
@@ -20,14 +21,6 @@ Q_DECLARE_METATYPE(TestHttpServer::Response)
 namespace {
 
 const QByteArray FeedPath = "/static/ssc/newlyopenlist.xml";
-
-QByteArray fixture(const QString& name)
-{
-    QFile file(QStringLiteral(QUADREL_FEED_FIXTURES "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return file.readAll();
-}
 
 // The feed with only its first count rows.
 QByteArray firstRows(const QByteArray& feed, int count)
@@ -119,9 +112,17 @@ private slots:
     void lockedHistoryNeverHoldsThePoll();
 
 private:
+    // What the feed address answers: the sample feed unless told otherwise.
+    void serveFeed(const TestHttpServer::Response& response = ok(FeedFixtures::serviceFeed()))
+    {
+        m_server->setRoute(FeedPath, response);
+    }
     void startService(const QByteArray& iniUser);
     bool waitForFetch();
+    // A fetch at once, as the menu's command starts it; true once it is done.
+    bool fetchNow();
     QString key(const QString& name) const;
+    QByteArray iniText() const;
 
     std::unique_ptr<TestProgramDir> m_dir;
     std::unique_ptr<TestHttpServer> m_server;
@@ -166,6 +167,18 @@ bool TestFeedService::waitForFetch()
     return done.wait(5000);
 }
 
+bool TestFeedService::fetchNow()
+{
+    m_service->GetInfo();
+    return waitForFetch();
+}
+
+QByteArray TestFeedService::iniText() const
+{
+    QFile file(m_dir->iniPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString TestFeedService::key(const QString& name) const
 {
     SystemClass ini;
@@ -175,7 +188,7 @@ QString TestFeedService::key(const QString& name) const
 
 void TestFeedService::newIssueWritesThirtyKeysInOrder()
 {
-    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    serveFeed();
     startService("latestqh=20130823-023\ntsStyle=1\n");
     QSignalSpy done(m_service.get(), &FeedService::fetchDone);
     m_service->start();
@@ -208,18 +221,13 @@ void TestFeedService::newIssueWritesThirtyKeysInOrder()
 
 void TestFeedService::sameIssueWritesNothing()
 {
-    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    serveFeed();
     startService("latestqh=20130823-024\nlatestjh=11111\n");
-    QFile before(m_dir->iniPath());
-    QVERIFY(before.open(QIODevice::ReadOnly));
-    const QByteArray content = before.readAll();
-    before.close();
+    const QByteArray content = iniText();
+    QVERIFY(!content.isEmpty());
 
-    m_service->GetInfo();
-    QVERIFY(waitForFetch());
-    QFile after(m_dir->iniPath());
-    QVERIFY(after.open(QIODevice::ReadOnly));
-    QCOMPARE(after.readAll(), content);
+    QVERIFY(fetchNow());
+    QCOMPARE(iniText(), content);
     QCOMPARE(m_service->log(), QStringList{u"xmlDoc 获取结果：True"_s});
     QVERIFY(!m_service->lastUpdateTime().isValid());
 }
@@ -232,14 +240,14 @@ void TestFeedService::badFeedWritesNothing_data()
     TestHttpServer::Response response;
     response.status = 404;
     QTest::newRow("not found") << response << false;
-    response = ok(fixture(u"service_feed.xml"_s));
+    response = ok(FeedFixtures::serviceFeed());
     response.dropAfterBytes = 200;
     response.sendContentLength = false;
     QTest::newRow("dropped mid-way") << response << false;
-    response = ok(fixture(u"service_feed.xml"_s));
+    response = ok(FeedFixtures::serviceFeed());
     response.delayMs = 2000;
     QTest::newRow("too slow") << response << false;
-    response = ok(fixture(u"service_feed.xml"_s));
+    response = ok(FeedFixtures::serviceFeed());
     response.body += QByteArray(64 * 1024, ' ');
     response.bodyChunkDelayMs = 150; // every chunk in time, the whole far too late
     QTest::newRow("trickling") << response << false;
@@ -247,7 +255,7 @@ void TestFeedService::badFeedWritesNothing_data()
     QTest::newRow("not xml") << ok("<html><body>maintenance</body>") << false;
     QTest::newRow("too large") << ok("<r>" + QByteArray(2 * 1024 * 1024, ' ') + "</r>") << false;
 
-    const QByteArray good = fixture(u"service_feed.xml"_s);
+    const QByteArray good = FeedFixtures::serviceFeed();
     QTest::newRow("nine rows") << ok(firstRows(good, 9)) << true;
     QByteArray missing = good;
     missing.replace(" opentime=\"2013-08-23 01:20:40\"", "");
@@ -264,28 +272,22 @@ void TestFeedService::badFeedWritesNothing()
 {
     QFETCH(TestHttpServer::Response, response);
     QFETCH(bool, loaded);
-    m_server->setRoute(FeedPath, response);
+    serveFeed(response);
     startService("latestqh=20130823-020\nlatestjh=12345\nlatesttm=01:35\n");
     m_service->fetcher().setMaxBytes(1024 * 1024);
-    QFile before(m_dir->iniPath());
-    QVERIFY(before.open(QIODevice::ReadOnly));
-    const QByteArray content = before.readAll();
-    before.close();
+    const QByteArray content = iniText();
+    QVERIFY(!content.isEmpty());
 
-    m_service->GetInfo();
-    QVERIFY(waitForFetch());
-    QFile after(m_dir->iniPath());
-    QVERIFY(after.open(QIODevice::ReadOnly));
-    QCOMPARE(after.readAll(), content);
+    QVERIFY(fetchNow());
+    QCOMPARE(iniText(), content);
     QCOMPARE(m_service->log().value(0), loaded ? u"xmlDoc 获取结果：True"_s : u"xmlDoc 获取结果：False"_s);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().title, u"操作提示"_s);
     QCOMPARE(m_messages.first().text, u"数据读取失败"_s);
 
     // The service keeps running: once the feed is sound again the next fetch writes.
-    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
-    m_service->GetInfo();
-    QVERIFY(waitForFetch());
+    serveFeed();
+    QVERIFY(fetchNow());
     QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
 }
 
@@ -293,7 +295,7 @@ void TestFeedService::failureMessageNeverStacks()
 {
     TestHttpServer::Response notFound;
     notFound.status = 500;
-    m_server->setRoute(FeedPath, notFound);
+    serveFeed(notFound);
     startService("latesttm=09:50\n");
     m_clock->set(QTime(10, 0, 20));
 
@@ -317,8 +319,7 @@ void TestFeedService::failureMessageNeverStacks()
     QCOMPARE(m_messages.size(), 1);
 
     // Once the box is closed, a later failure is reported again.
-    m_service->GetInfo();
-    QVERIFY(waitForFetch());
+    QVERIFY(fetchNow());
     QCOMPARE(m_messages.size(), 2);
 }
 
@@ -339,7 +340,7 @@ void TestFeedService::pollFollowsTimingRule()
     QFETCH(QTime, now);
     QFETCH(QByteArray, latesttm);
     QFETCH(bool, fetches);
-    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    serveFeed();
     startService("latestqh=20130823-023\nlatesttm=" + latesttm + '\n');
     m_clock->set(now);
     m_service->poll();
@@ -357,11 +358,10 @@ void TestFeedService::pollFollowsTimingRule()
 
 void TestFeedService::pauseAfterWrite()
 {
-    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    serveFeed();
     startService("latestqh=20130823-023\nlatesttm=01:55\n");
     m_clock->set(QTime(10, 0, 15));
-    m_service->GetInfo();
-    QVERIFY(waitForFetch());
+    QVERIFY(fetchNow());
     QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
 
     // Make the stored time look old so only the pause can hold the poll back.
@@ -384,22 +384,21 @@ void TestFeedService::pauseAfterWrite()
 
 void TestFeedService::pollWaitsForRunningFetch()
 {
-    TestHttpServer::Response slow = ok(fixture(u"service_feed.xml"_s));
+    TestHttpServer::Response slow = ok(FeedFixtures::serviceFeed());
     slow.delayMs = 300;
-    m_server->setRoute(FeedPath, slow);
+    serveFeed(slow);
     startService("latestqh=20130823-023\nlatesttm=01:55\n");
     m_clock->set(QTime(10, 1, 30));
     m_service->poll();
     m_service->poll();
-    m_service->GetInfo();
-    QVERIFY(waitForFetch());
+    QVERIFY(fetchNow());
     QCOMPARE(m_server->requestCount(), 1);
 }
 
 void TestFeedService::daysOfPollsKeepLogAndObjectsFlat()
 {
     // Every fetch in the draw windows reads the feed and logs; none writes (the issue is stored).
-    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    serveFeed();
     startService("latestqh=20130823-024\nlatesttm=01:55\n");
     m_clock->set(QDateTime(QDate(2013, 8, 23), QTime(0, 0, 0)));
     m_service->start();
@@ -422,7 +421,7 @@ void TestFeedService::daysOfPollsKeepLogAndObjectsFlat()
             // The test server keeps every request it saw; a fresh one keeps the figures the service's.
             m_server = std::make_unique<TestHttpServer>();
             QVERIFY(m_server->listen());
-            m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+            serveFeed();
             SystemClass ini;
             ini.setINIFileName(m_dir->iniPath());
             QVERIFY(ini.WriteIniKey(u"sys"_s, u"FeedUrl"_s,
@@ -459,10 +458,9 @@ void TestFeedService::writtenDrawsLandInHistoryOrderedOnce()
     stored.write("20130823-013\t00001\t2013-08-23 01:05:40\r\n20130823-016\t40062\t2013-08-23 01:20:40\r\n");
     stored.close();
 
-    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    serveFeed();
     startService("latestqh=20130823-023\n");
-    m_service->GetInfo();
-    QVERIFY(waitForFetch());
+    QVERIFY(fetchNow());
     QStringList expected{
         u"20130823-013\t00001\t2013-08-23 01:05:40"_s, u"20130823-015\t81593\t2013-08-23 01:15:40"_s,
         u"20130823-016\t40062\t2013-08-23 01:20:40"_s, u"20130823-017\t77319\t2013-08-23 01:25:40"_s,
@@ -474,13 +472,12 @@ void TestFeedService::writtenDrawsLandInHistoryOrderedOnce()
     QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
 
     // The next draw: the feed shows it above nine it showed before; only the new one is added.
-    QByteArray next = fixture(u"service_feed.xml"_s);
+    QByteArray next = FeedFixtures::serviceFeed();
     next.replace("<row expect=\"20130823024\"",
                  "<row expect=\"20130823025\" opencode=\"1,2,3,4,5\" opentime=\"2013-08-23 10:05:40\"/>\n"
                  "  <row expect=\"20130823024\"");
-    m_server->setRoute(FeedPath, ok(next));
-    m_service->GetInfo();
-    QVERIFY(waitForFetch());
+    serveFeed(ok(next));
+    QVERIFY(fetchNow());
     expected.append(u"20130823-025\t12345\t2013-08-23 10:05:40"_s);
     QCOMPARE(historyLines(*m_dir), expected);
     QCOMPARE(key(u"latestqh"_s), u"20130823-025"_s);
@@ -492,7 +489,7 @@ void TestFeedService::lockedHistoryNeverHoldsThePoll()
     QVERIFY(QDir(m_dir->path()).mkpath(u"data"_s));
     QLockFile otherProgram(m_dir->filePath(u"data/draws.txt.lock"_s));
     QVERIFY(otherProgram.tryLock(0));
-    m_server->setRoute(FeedPath, ok(fixture(u"service_feed.xml"_s)));
+    serveFeed();
     startService("latestqh=20130823-023\n");
     QSignalSpy done(m_service.get(), &FeedService::fetchDone);
     m_service->GetInfo();

@@ -1,69 +1,27 @@
 #include "ByteSize.h"
 #include "DownloadConfig.h"
-#include "DownloadRecorder.h"
-#include "TestHttpServer.h"
-#include "WinHttpDown.h"
+#include "DownloadTestCase.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <limits>
 #include <memory>
 
 namespace {
 
-using Response = TestHttpServer::Response;
-using States = QList<int>;
-
-QByteArray makeBody(qsizetype size, char seed = 0)
-{
-    QByteArray body(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        body[i] = char((i * 31 + i / 251 + seed) & 0xff);
-    return body;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-Response plainResponse(const QByteArray& body)
-{
-    Response response;
-    response.body = body;
-    return response;
-}
-
-Response delayedResponse(const QByteArray& body, int delayMs)
-{
-    Response response = plainResponse(body);
-    response.delayMs = delayMs;
-    return response;
-}
-
-// Sent in 16 KiB pieces with pauses between them, so a transfer can be paused half-way.
-Response slowResponse(const QByteArray& body)
-{
-    Response response = plainResponse(body);
-    response.bodyChunkDelayMs = 30;
-    return response;
-}
+using TestFiles::readAll;
+using TestFiles::writeFile;
 
 } // namespace
 
-class TestUpdateDownload : public QObject
+class TestUpdateDownload : public DownloadTestCase
 {
     Q_OBJECT
+public:
+    TestUpdateDownload() : DownloadTestCase(20000) {}
+
 private slots:
     void init();
 
@@ -100,38 +58,28 @@ private slots:
     void resumesBeyondFourGigabytes();
 
 private:
-    QString target(const QString& name = QStringLiteral("pkg.exe")) const { return m_dir->filePath(name); }
-    QString url(const QString& path = QStringLiteral("/pkg.exe")) const
-    {
-        return m_server->url(path).toString();
-    }
-    // A control set up for the default target and address.
-    std::unique_ptr<WinHttpDown> makeDown(const QString& address) const;
-    static void waitEnd(const DownloadRecorder& recorder);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestHttpServer> m_server;
+    static Response delayedResponse(const QByteArray& body, int delayMs);
+    // Sent in 16 KiB pieces with pauses between them, so a transfer can be paused half-way.
+    static Response slowResponse(const QByteArray& body);
 };
 
 void TestUpdateDownload::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_server = std::make_unique<TestHttpServer>();
-    QVERIFY(m_server->listen());
+    QVERIFY(setUpFolderAndServer());
 }
 
-std::unique_ptr<WinHttpDown> TestUpdateDownload::makeDown(const QString& address) const
+TestUpdateDownload::Response TestUpdateDownload::delayedResponse(const QByteArray& body, int delayMs)
 {
-    auto down = std::make_unique<WinHttpDown>();
-    down->setURL(address);
-    down->setFileName(target());
-    return down;
+    Response response = plainResponse(body);
+    response.delayMs = delayMs;
+    return response;
 }
 
-void TestUpdateDownload::waitEnd(const DownloadRecorder& recorder)
+TestUpdateDownload::Response TestUpdateDownload::slowResponse(const QByteArray& body)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.ended(), 20000);
+    Response response = plainResponse(body);
+    response.bodyChunkDelayMs = 30;
+    return response;
 }
 
 void TestUpdateDownload::formatsByteSizes_data()
@@ -203,7 +151,7 @@ void TestUpdateDownload::readsConfigurationWithAndWithoutValidator()
 void TestUpdateDownload::downloadsFreshFile()
 {
     const QByteArray body = makeBody(100000);
-    m_server->setRoute("/pkg.exe", plainResponse(body));
+    servePackage(plainResponse(body));
     auto down = makeDown(url());
     DownloadRecorder recorder(*down);
     down->GetStart();
@@ -214,8 +162,8 @@ void TestUpdateDownload::downloadsFreshFile()
     QVERIFY(!down->isBusy());
     QCOMPARE(readAll(target()), body);
     QCOMPARE(down->completedFileName(), target());
-    QVERIFY(!QFileInfo::exists(target() + u".dl"));
-    QVERIFY(!QFileInfo::exists(target() + u".dl.cfg"));
+    QVERIFY(!QFileInfo::exists(dataFile()));
+    QVERIFY(!QFileInfo::exists(configFile()));
     QCOMPARE(m_server->requests().value(0).headers.value("range"), QByteArray("bytes=0-"));
     QVERIFY(!recorder.percents.isEmpty());
     QCOMPARE(recorder.percents.last(), 100.0f);
@@ -226,34 +174,30 @@ void TestUpdateDownload::downloadsFreshFile()
 void TestUpdateDownload::putsSchemeInFrontOnlyWhenMissing()
 {
     const QByteArray body = makeBody(5000);
-    m_server->setRoute("/pkg.exe", plainResponse(body));
+    servePackage(plainResponse(body));
     auto down = makeDown(QStringLiteral("  127.0.0.1:%1/pkg.exe ").arg(m_server->port()));
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states.last(), 9);
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states.last(), 9);
     QCOMPARE(readAll(target()), body);
 }
 
 void TestUpdateDownload::followsRedirect()
 {
     const QByteArray body = makeBody(3000);
-    m_server->setRoute("/pkg.exe", plainResponse(body));
+    servePackage(plainResponse(body));
     Response redirect;
     redirect.status = 302;
     redirect.headers = {{"Location", m_server->url(QStringLiteral("/pkg.exe")).toEncoded()}};
     m_server->setRoute("/old.exe", redirect);
     auto down = makeDown(url(QStringLiteral("/old.exe")));
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
     QCOMPARE(readAll(target()), body);
 }
 
 void TestUpdateDownload::ignoresStartWhileBusy()
 {
-    m_server->setRoute("/pkg.exe", delayedResponse(makeBody(1000), 200));
+    servePackage(delayedResponse(makeBody(1000), 200));
     auto down = makeDown(url());
     DownloadRecorder recorder(*down);
     down->GetStart();
@@ -266,44 +210,37 @@ void TestUpdateDownload::ignoresStartWhileBusy()
 void TestUpdateDownload::pausesAndResumesInNewObject()
 {
     const QByteArray body = makeBody(200 * 1024);
-    m_server->setRoute("/pkg.exe", slowResponse(body));
+    servePackage(slowResponse(body));
     qint64 pausedAt = 0;
     {
         auto first = makeDown(url());
-        DownloadRecorder recorder(*first, DownloadRecorder::OnFirstChunk::Pause);
-        first->GetStart();
-        waitEnd(recorder);
-        QCOMPARE(recorder.states, (States{1, 2, 3, 6}));
-        pausedAt = QFileInfo(target() + u".dl").size();
+        const auto recorder = runToEnd(*first, DownloadRecorder::OnFirstChunk::Pause);
+        QCOMPARE(recorder->states, (States{1, 2, 3, 6}));
+        pausedAt = QFileInfo(dataFile()).size();
         QVERIFY(pausedAt > 0 && pausedAt < body.size());
-        QCOMPARE(readAll(target() + u".dl"), body.left(pausedAt));
-        QCOMPARE(readAll(target() + u".dl.cfg"), url().toLocal8Bit());
+        QCOMPARE(readAll(dataFile()), body.left(pausedAt));
+        QCOMPARE(readAll(configFile()), url().toLocal8Bit());
         QVERIFY(!QFileInfo::exists(target()));
     }
     auto second = makeDown(url()); // as in a later run of the program
-    DownloadRecorder recorder(*second);
-    second->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
+    const auto recorder = runToEnd(*second);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
     QCOMPARE(m_server->requests().last().headers.value("range"),
              "bytes=" + QByteArray::number(pausedAt) + '-');
     QCOMPARE(readAll(target()), body);
     // Progress counts the bytes already on disk.
-    QVERIFY(recorder.percents.first() > float(pausedAt) / float(body.size()) * 100.0f);
-    QCOMPARE(recorder.totals.first(), ByteSize::format(body.size()));
+    QVERIFY(recorder->percents.first() > float(pausedAt) / float(body.size()) * 100.0f);
+    QCOMPARE(recorder->totals.first(), ByteSize::format(body.size()));
 }
 
 void TestUpdateDownload::resumesFromExistingDataFile()
 {
     const QByteArray body = makeBody(50000);
-    m_server->setRoute("/pkg.exe", plainResponse(body));
-    QVERIFY(writeFile(target() + u".dl", body.left(1000)));
-    QVERIFY(writeFile(target() + u".dl.cfg", url().toLocal8Bit()));
+    servePackage(plainResponse(body));
+    QVERIFY(writeUnfinishedDownload(body.left(1000)));
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
     QCOMPARE(m_server->requests().value(0).headers.value("range"), QByteArray("bytes=1000-"));
     QVERIFY(!m_server->requests().value(0).headers.contains("if-range"));
     QCOMPARE(readAll(target()), body);
@@ -311,18 +248,16 @@ void TestUpdateDownload::resumesFromExistingDataFile()
 
 void TestUpdateDownload::stopsAndDeletesConfiguration()
 {
-    m_server->setRoute("/pkg.exe", slowResponse(makeBody(200 * 1024)));
+    servePackage(slowResponse(makeBody(200 * 1024)));
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down, DownloadRecorder::OnFirstChunk::Stop);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 5}));
-    QVERIFY(QFileInfo::exists(target() + u".dl"));
-    QVERIFY(!QFileInfo::exists(target() + u".dl.cfg"));
+    const auto recorder = runToEnd(*down, DownloadRecorder::OnFirstChunk::Stop);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 5}));
+    QVERIFY(QFileInfo::exists(dataFile()));
+    QVERIFY(!QFileInfo::exists(configFile()));
     QVERIFY(!QFileInfo::exists(target()));
     down->GetStop(); // not busy: nothing happens
     down->GetPause();
-    QCOMPARE(recorder.states.size(), 4);
+    QCOMPARE(recorder->states.size(), 4);
 }
 
 void TestUpdateDownload::usesNumberedSideFilesWhenPairDoesNotMatch_data()
@@ -342,20 +277,19 @@ void TestUpdateDownload::usesNumberedSideFilesWhenPairDoesNotMatch()
     QFETCH(bool, withConfig);
     QFETCH(bool, firstNumberTaken);
     const QByteArray body = makeBody(20000);
-    m_server->setRoute("/pkg.exe", plainResponse(body));
+    servePackage(plainResponse(body));
     const QByteArray oldData = "old partial data";
     const QByteArray oldConfig = "http://elsewhere.example/other.exe";
     if (withData)
-        QVERIFY(writeFile(target() + u".dl", oldData));
+        QVERIFY(writeFile(dataFile(), oldData));
     if (withConfig)
-        QVERIFY(writeFile(target() + u".dl.cfg", oldConfig));
+        QVERIFY(writeFile(configFile(), oldConfig));
     if (firstNumberTaken)
         QVERIFY(writeFile(target(QStringLiteral("pkg(1).exe.dl.cfg")), oldConfig));
     const QString numbered =
         target(firstNumberTaken ? QStringLiteral("pkg(2).exe") : QStringLiteral("pkg(1).exe"));
 
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
     QString dataFileWhileReceiving;
     bool configBesideIt = false;
     connect(down.get(), &WinHttpDown::StateChanged, this, [&](int state) {
@@ -364,19 +298,18 @@ void TestUpdateDownload::usesNumberedSideFilesWhenPairDoesNotMatch()
             configBesideIt = QFileInfo::exists(numbered + u".dl.cfg");
         }
     });
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
     QCOMPARE(dataFileWhileReceiving, numbered + u".dl");
     QVERIFY(configBesideIt);
     QCOMPARE(m_server->requests().value(0).headers.value("range"), QByteArray("bytes=0-"));
     QCOMPARE(readAll(target()), body); // the target name itself was free
-    QCOMPARE(QFileInfo::exists(target() + u".dl"), withData);
-    QCOMPARE(QFileInfo::exists(target() + u".dl.cfg"), withConfig);
+    QCOMPARE(QFileInfo::exists(dataFile()), withData);
+    QCOMPARE(QFileInfo::exists(configFile()), withConfig);
     if (withData)
-        QCOMPARE(readAll(target() + u".dl"), oldData);
+        QCOMPARE(readAll(dataFile()), oldData);
     if (withConfig)
-        QCOMPARE(readAll(target() + u".dl.cfg"), oldConfig);
+        QCOMPARE(readAll(configFile()), oldConfig);
     QVERIFY(!QFileInfo::exists(numbered + u".dl"));
     QVERIFY(!QFileInfo::exists(numbered + u".dl.cfg"));
 }
@@ -396,14 +329,12 @@ void TestUpdateDownload::givesFinishedFileNumberedNameWhenTargetExists()
     QFETCH(QStringList, present);
     QFETCH(QString, finalName);
     const QByteArray body = makeBody(7000);
-    m_server->setRoute("/pkg.exe", plainResponse(body));
+    servePackage(plainResponse(body));
     for (const QString& name : present)
         QVERIFY(writeFile(target(name), "existing " + name.toUtf8()));
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states.last(), 9);
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states.last(), 9);
     QCOMPARE(down->completedFileName(), target(finalName));
     QCOMPARE(readAll(target(finalName)), body);
     for (const QString& name : present)
@@ -424,16 +355,14 @@ void TestUpdateDownload::reportsErrorStatus()
     Response response;
     response.status = status;
     response.body = "<html>error page</html>";
-    m_server->setRoute("/pkg.exe", response);
+    servePackage(response);
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 7}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 7}));
     QVERIFY(!down->isBusy());
     QVERIFY(!QFileInfo::exists(target()));
-    QVERIFY(!QFileInfo::exists(target() + u".dl"));
-    QVERIFY(!QFileInfo::exists(target() + u".dl.cfg"));
+    QVERIFY(!QFileInfo::exists(dataFile()));
+    QVERIFY(!QFileInfo::exists(configFile()));
 }
 
 void TestUpdateDownload::reportsServerDown()
@@ -443,11 +372,9 @@ void TestUpdateDownload::reportsServerDown()
     const quint16 closedPort = probe.serverPort();
     probe.close();
     auto down = makeDown(QStringLiteral("http://127.0.0.1:%1/pkg.exe").arg(closedPort));
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 4}));
-    QVERIFY(!QFileInfo::exists(target() + u".dl"));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 4}));
+    QVERIFY(!QFileInfo::exists(dataFile()));
 }
 
 void TestUpdateDownload::refusesUnusableAddresses_data()
@@ -478,13 +405,11 @@ void TestUpdateDownload::reportsUnwritableTarget()
 {
     // A folder that cannot be created because its parent is a file; holds even for a superuser.
     QVERIFY(writeFile(target(QStringLiteral("afile")), "x"));
-    m_server->setRoute("/pkg.exe", plainResponse(makeBody(1000)));
+    servePackage(plainResponse(makeBody(1000)));
     auto down = makeDown(url());
     down->setFileName(target(QStringLiteral("afile/pkg.exe")));
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 10}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 10}));
     QVERIFY(!down->isBusy());
 }
 
@@ -493,23 +418,19 @@ void TestUpdateDownload::keepsPartialDataAfterDroppedConnection()
     const QByteArray body = makeBody(120 * 1024);
     Response dropping = slowResponse(body);
     dropping.dropAfterBytes = 70 * 1024;
-    m_server->setRoute("/pkg.exe", dropping);
+    servePackage(dropping);
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 4}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 4}));
     QVERIFY(!QFileInfo::exists(target()));
-    const QByteArray partial = readAll(target() + u".dl");
+    const QByteArray partial = readAll(dataFile());
     QVERIFY(partial.size() > 0 && partial.size() < body.size());
     QCOMPARE(partial, body.left(partial.size()));
-    QVERIFY(QFileInfo::exists(target() + u".dl.cfg"));
+    QVERIFY(QFileInfo::exists(configFile()));
 
-    m_server->setRoute("/pkg.exe", plainResponse(body));
-    DownloadRecorder retry(*down);
-    down->GetStart();
-    waitEnd(retry);
-    QCOMPARE(retry.states, (States{1, 2, 3, 9}));
+    servePackage(plainResponse(body));
+    const auto retry = runToEnd(*down);
+    QCOMPARE(retry->states, (States{1, 2, 3, 9}));
     QCOMPARE(m_server->requests().last().headers.value("range"),
              "bytes=" + QByteArray::number(partial.size()) + '-');
     QCOMPARE(readAll(target()), body);
@@ -520,17 +441,14 @@ void TestUpdateDownload::replacesPartialDataWhenServerSendsWholeFile()
     const QByteArray body = makeBody(30000);
     Response noRanges = plainResponse(body);
     noRanges.honorRange = false;
-    m_server->setRoute("/pkg.exe", noRanges);
-    QVERIFY(writeFile(target() + u".dl", QByteArray(4000, 'z')));
-    QVERIFY(writeFile(target() + u".dl.cfg", url().toLocal8Bit()));
+    servePackage(noRanges);
+    QVERIFY(writeUnfinishedDownload(QByteArray(4000, 'z')));
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
     QCOMPARE(m_server->requests().value(0).headers.value("range"), QByteArray("bytes=4000-"));
     QCOMPARE(readAll(target()), body);
-    QCOMPARE(recorder.totals.last(), ByteSize::format(body.size()));
+    QCOMPARE(recorder->totals.last(), ByteSize::format(body.size()));
 }
 
 void TestUpdateDownload::handlesMissingContentLength()
@@ -538,17 +456,15 @@ void TestUpdateDownload::handlesMissingContentLength()
     const QByteArray body = makeBody(40 * 1024);
     Response response = slowResponse(body);
     response.sendContentLength = false;
-    m_server->setRoute("/pkg.exe", response);
+    servePackage(response);
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
     QCOMPARE(readAll(target()), body);
-    QVERIFY(!recorder.percents.isEmpty());
-    for (float percent : recorder.percents)
+    QVERIFY(!recorder->percents.isEmpty());
+    for (float percent : recorder->percents)
         QCOMPARE(percent, 100.0f);
-    QCOMPARE(recorder.totals.first(), ByteSize::format(1));
+    QCOMPARE(recorder->totals.first(), ByteSize::format(1));
 }
 
 void TestUpdateDownload::resumesOnlyWhileValidatorMatches_data()
@@ -573,26 +489,22 @@ void TestUpdateDownload::resumesOnlyWhileValidatorMatches()
     const QByteArray newBody = oldValue == newValue ? oldBody : makeBody(180 * 1024, 7);
     Response first = slowResponse(oldBody);
     first.headers = {{header, oldValue}};
-    m_server->setRoute("/pkg.exe", first);
+    servePackage(first);
     {
         auto down = makeDown(url());
-        DownloadRecorder recorder(*down, DownloadRecorder::OnFirstChunk::Pause);
-        down->GetStart();
-        waitEnd(recorder);
-        QCOMPARE(recorder.states.last(), 6);
-        const auto config = DownloadConfig::read(target() + u".dl.cfg");
+        const auto recorder = runToEnd(*down, DownloadRecorder::OnFirstChunk::Pause);
+        QCOMPARE(recorder->states.last(), 6);
+        const auto config = DownloadConfig::read(configFile());
         QVERIFY(config);
         QCOMPARE(config->validator, QString::fromLatin1(oldValue));
     }
-    const qint64 pausedAt = QFileInfo(target() + u".dl").size();
+    const qint64 pausedAt = QFileInfo(dataFile()).size();
     Response second = plainResponse(newBody);
     second.headers = {{header, newValue}};
-    m_server->setRoute("/pkg.exe", second);
+    servePackage(second);
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
     const TestHttpServer::Request request = m_server->requests().last();
     QCOMPARE(request.headers.value("range"), "bytes=" + QByteArray::number(pausedAt) + '-');
     QCOMPARE(request.headers.value("if-range"), oldValue);
@@ -602,35 +514,27 @@ void TestUpdateDownload::resumesOnlyWhileValidatorMatches()
 void TestUpdateDownload::finishesWhenServerConfirmsFileComplete()
 {
     const QByteArray body = makeBody(9000);
-    m_server->setRoute("/pkg.exe", plainResponse(body));
-    QVERIFY(writeFile(target() + u".dl", body));
-    QVERIFY(writeFile(target() + u".dl.cfg", url().toLocal8Bit()));
+    servePackage(plainResponse(body));
+    QVERIFY(writeUnfinishedDownload(body));
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
     QCOMPARE(readAll(target()), body);
 }
 
 void TestUpdateDownload::discardsPairThatNoLongerFits()
 {
     const QByteArray body = makeBody(9000);
-    m_server->setRoute("/pkg.exe", plainResponse(body));
-    QVERIFY(writeFile(target() + u".dl", makeBody(12000))); // longer than the file on the server
-    QVERIFY(writeFile(target() + u".dl.cfg", url().toLocal8Bit()));
+    servePackage(plainResponse(body));
+    QVERIFY(writeUnfinishedDownload(makeBody(12000))); // longer than the file on the server
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 7}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 7}));
     QVERIFY(!QFileInfo::exists(target()));
-    QVERIFY(!QFileInfo::exists(target() + u".dl"));
+    QVERIFY(!QFileInfo::exists(dataFile()));
 
-    DownloadRecorder retry(*down);
-    down->GetStart();
-    waitEnd(retry);
-    QCOMPARE(retry.states, (States{1, 2, 3, 9}));
+    const auto retry = runToEnd(*down);
+    QCOMPARE(retry->states, (States{1, 2, 3, 9}));
     QCOMPARE(readAll(target()), body);
 }
 
@@ -639,12 +543,12 @@ void TestUpdateDownload::resumesBeyondFourGigabytes()
     const qint64 offset = qint64(5) * 1024 * 1024 * 1024; // a sparse file: no disk space used
     const QByteArray tail = makeBody(4096);
     {
-        QFile data(target() + u".dl");
+        QFile data(dataFile());
         QVERIFY(data.open(QIODevice::WriteOnly));
         if (!data.resize(offset))
             QSKIP("the temporary folder holds no sparse file this large");
     }
-    QVERIFY(writeFile(target() + u".dl.cfg", url().toLocal8Bit()));
+    QVERIFY(writeFile(configFile(), url().toLocal8Bit()));
     m_server->setHandler([&](const TestHttpServer::Request& request) {
         Response response;
         response.honorRange = false;
@@ -660,13 +564,11 @@ void TestUpdateDownload::resumesBeyondFourGigabytes()
         return response;
     });
     auto down = makeDown(url());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
-    QCOMPARE(recorder.totals.last(), ByteSize::format(offset + tail.size()));
-    QCOMPARE(recorder.doneSizes.last(), QStringLiteral("5.00 GB"));
-    QCOMPARE(recorder.percents.last(), 100.0f);
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
+    QCOMPARE(recorder->totals.last(), ByteSize::format(offset + tail.size()));
+    QCOMPARE(recorder->doneSizes.last(), QStringLiteral("5.00 GB"));
+    QCOMPARE(recorder->percents.last(), 100.0f);
     QFile result(target());
     QCOMPARE(result.size(), offset + tail.size());
     QVERIFY(result.open(QIODevice::ReadOnly));

@@ -1,5 +1,7 @@
 #include "MessageSink.h"
+#include "TestFiles.h"
 #include "UpdateAddress.h"
+#include "UpdateCaptions.h"
 #include "UpdateFiles.h"
 #include "UpdateFixture.h"
 #include "UpdateLauncher.h"
@@ -15,37 +17,15 @@
 
 namespace {
 
+using namespace UpdateCaptions;
 using Row = UpdateProcedure::Row;
-
-const QString UpdateQuestion = QStringLiteral("程序更新完毕，是否重新打开？");
-// The captions and messages the user sees.
-const QString CloseWarning =
-    QStringLiteral("升级程序尚未完成，请稍后......\r\n\r\n"
-                   "【警告】：如果中途退出升级程序，将会造成不可预知的错误，请谨慎操作！");
-const QString NoAddress = QStringLiteral("未设置更新地址，无法下载");
-const QString NoResult = QStringLiteral("更新包未留下更新说明，更新未完成");
-const QString NoVersion = QStringLiteral("未找到新版本信息");
-const QString PackageFailed = QStringLiteral("更新包运行失败，更新未完成");
-const QString Replacing = QStringLiteral("正在替换文件");
-const QString SignatureRefused = QStringLiteral("更新包签名校验失败，未运行更新包");
-const QString Receiving = QStringLiteral("开始接收数据...");
-const QString Stopped = QStringLiteral("停止下载");
-const QString Paused = QStringLiteral("暂停下载");
-const QString BadStatus = QStringLiteral("连接服务器失败");
-const QString Downloaded = QStringLiteral("下载完毕");
-const QString Unpacking = QStringLiteral("正在解压缩文件...");
+using TestFiles::readAll;
 
 struct Shown
 {
     QString title;
     QString text;
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

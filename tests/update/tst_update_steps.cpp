@@ -1,6 +1,8 @@
 #include "MemoryProbe.h"
 #include "MessageSink.h"
 #include "PackageVerifier.h"
+#include "TestFiles.h"
+#include "UpdateCaptions.h"
 #include "UpdateFixture.h"
 #include "UpdateProcedure.h"
 #include "WinHttpDown.h"
@@ -17,19 +19,9 @@
 // happens around the package: where it goes, what it may start, what it leaves behind.
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-const QString Downloaded = QStringLiteral("下载完毕");
+using TestFiles::readAll;
+using TestFiles::writeFile;
+using UpdateCaptions::Downloaded;
 
 } // namespace
 

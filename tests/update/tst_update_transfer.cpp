@@ -1,14 +1,11 @@
-#include "DownloadRecorder.h"
+#include "DownloadTestCase.h"
 #include "LargeBodyServer.h"
 #include "MemoryProbe.h"
-#include "TestHttpServer.h"
-#include "WinHttpDown.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 #include <memory>
@@ -17,28 +14,7 @@
 // connections, and that it keeps nothing per transfer.
 namespace {
 
-using Response = TestHttpServer::Response;
-using States = QList<int>;
-
-QByteArray makeBody(qsizetype size)
-{
-    QByteArray body(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        body[i] = char((i * 7 + i / 509) & 0xff);
-    return body;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
+using TestFiles::readAll;
 
 QByteArray fileHash(const QString& path)
 {
@@ -55,18 +31,14 @@ QByteArray largeBodyHash(const LargeBodyServer& server, qint64 size)
     return hash.result();
 }
 
-Response plainResponse(const QByteArray& body)
-{
-    Response response;
-    response.body = body;
-    return response;
-}
-
 } // namespace
 
-class TestUpdateTransfer : public QObject
+class TestUpdateTransfer : public DownloadTestCase
 {
     Q_OBJECT
+public:
+    TestUpdateTransfer() : DownloadTestCase(60000) {}
+
 private slots:
     void init();
 
@@ -79,31 +51,11 @@ private slots:
     void resumesCutChunkedBody();
     void countsOnlyThisRunsBytesForSpeed();
     void keepsNoObjectsOrFilesPerTransfer();
-
-private:
-    QString target(const QString& name = QStringLiteral("pkg.exe")) const { return m_dir->filePath(name); }
-    std::unique_ptr<WinHttpDown> makeDown(const QString& address) const
-    {
-        auto down = std::make_unique<WinHttpDown>();
-        down->setURL(address);
-        down->setFileName(target());
-        return down;
-    }
-    static void waitEnd(const DownloadRecorder& recorder)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.ended(), 60000);
-    }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestHttpServer> m_server;
 };
 
 void TestUpdateTransfer::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_server = std::make_unique<TestHttpServer>();
-    QVERIFY(m_server->listen());
+    QVERIFY(setUpFolderAndServer());
 }
 
 void TestUpdateTransfer::keepsMemoryFlatWhileWindowIsBusy()
@@ -147,21 +99,19 @@ void TestUpdateTransfer::reportsProgressAFewTimesASecond()
     // 64 pieces of 16 KiB, a few milliseconds apart.
     Response response = plainResponse(makeBody(1024 * 1024));
     response.bodyChunkDelayMs = 5;
-    m_server->setRoute("/pkg.exe", response);
-    auto down = makeDown(m_server->url(QStringLiteral("/pkg.exe")).toString());
-    DownloadRecorder recorder(*down);
+    servePackage(response);
+    auto down = makeDown(url());
     QElapsedTimer clock;
     clock.start();
-    down->GetStart();
-    waitEnd(recorder);
+    const auto recorder = runToEnd(*down);
     const qint64 elapsedMs = clock.elapsed();
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
     // One report at the start, at most four a second after it, and the final figures.
-    QVERIFY2(recorder.percents.size() <= elapsedMs / 250 + 2,
-             qPrintable(QStringLiteral("%1 reports in %2 ms").arg(recorder.percents.size()).arg(elapsedMs)));
-    QCOMPARE(recorder.percents.last(), 100.0f);
-    QCOMPARE(recorder.doneSizes.last(), QStringLiteral("1.00 MB"));
-    QCOMPARE(recorder.totals.last(), QStringLiteral("1.00 MB"));
+    QVERIFY2(recorder->percents.size() <= elapsedMs / 250 + 2,
+             qPrintable(QStringLiteral("%1 reports in %2 ms").arg(recorder->percents.size()).arg(elapsedMs)));
+    QCOMPARE(recorder->percents.last(), 100.0f);
+    QCOMPARE(recorder->doneSizes.last(), QStringLiteral("1.00 MB"));
+    QCOMPARE(recorder->totals.last(), QStringLiteral("1.00 MB"));
 }
 
 void TestUpdateTransfer::endsSilentTransferResumably_data()
@@ -185,8 +135,8 @@ void TestUpdateTransfer::endsSilentTransferResumably()
     Response silent = plainResponse(body);
     silent.delayMs = delayMs;
     silent.stallAfterBytes = stallAfter;
-    m_server->setRoute("/pkg.exe", silent);
-    auto down = makeDown(m_server->url(QStringLiteral("/pkg.exe")).toString());
+    servePackage(silent);
+    auto down = makeDown(url());
     down->setStallTimeoutMs(300);
     DownloadRecorder recorder(*down);
     QElapsedTimer clock;
@@ -198,15 +148,13 @@ void TestUpdateTransfer::endsSilentTransferResumably()
     QVERIFY(!down->isBusy());
     QVERIFY(!QFileInfo::exists(target()));
     if (stallAfter > 0) {
-        QCOMPARE(readAll(target() + u".dl"), body.left(stallAfter));
-        QVERIFY(QFileInfo::exists(target() + u".dl.cfg"));
+        QCOMPARE(readAll(dataFile()), body.left(stallAfter));
+        QVERIFY(QFileInfo::exists(configFile()));
     }
 
-    m_server->setRoute("/pkg.exe", plainResponse(body));
-    DownloadRecorder retry(*down);
-    down->GetStart();
-    waitEnd(retry);
-    QCOMPARE(retry.states, (States{1, 2, 3, 9}));
+    servePackage(plainResponse(body));
+    const auto retry = runToEnd(*down);
+    QCOMPARE(retry->states, (States{1, 2, 3, 9}));
     QCOMPARE(m_server->requests().last().headers.value("range"), resumeRange);
     QCOMPARE(readAll(target()), body);
 }
@@ -260,22 +208,20 @@ void TestUpdateTransfer::completesBodyOfUnstatedLengthOnlyWhenWhole()
     QFETCH(qint64, dataLeft);
     int served = 0;
     m_server->setHandler([&](const TestHttpServer::Request&) { return served++ == 0 ? first : later; });
-    auto down = makeDown(m_server->url(QStringLiteral("/pkg.exe")).toString());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, states);
+    auto down = makeDown(url());
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, states);
     QList<QByteArray> sent;
     for (const auto& request : m_server->requests())
         sent.append(request.headers.value("range"));
     QCOMPARE(sent, ranges);
     if (dataLeft < 0) {
         QCOMPARE(readAll(target()), first.body);
-        QVERIFY(!QFileInfo::exists(target() + u".dl"));
+        QVERIFY(!QFileInfo::exists(dataFile()));
     } else {
         QVERIFY(!QFileInfo::exists(target()));
-        QCOMPARE(readAll(target() + u".dl"), first.body.left(dataLeft));
-        QVERIFY(QFileInfo::exists(target() + u".dl.cfg")); // kept for a resume
+        QCOMPARE(readAll(dataFile()), first.body.left(dataLeft));
+        QVERIFY(QFileInfo::exists(configFile())); // kept for a resume
     }
 }
 
@@ -286,19 +232,15 @@ void TestUpdateTransfer::resumesCutChunkedBody()
     chunkedCut.chunked = true;
     chunkedCut.honorRange = false;
     chunkedCut.dropAfterBytes = 30000;
-    m_server->setRoute("/pkg.exe", chunkedCut);
-    auto down = makeDown(m_server->url(QStringLiteral("/pkg.exe")).toString());
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 4}));
+    servePackage(chunkedCut);
+    auto down = makeDown(url());
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 4}));
     Response chunked = plainResponse(body);
     chunked.chunked = true;
-    m_server->setRoute("/pkg.exe", chunked);
-    DownloadRecorder retry(*down);
-    down->GetStart();
-    waitEnd(retry);
-    QCOMPARE(retry.states, (States{1, 2, 3, 9}));
+    servePackage(chunked);
+    const auto retry = runToEnd(*down);
+    QCOMPARE(retry->states, (States{1, 2, 3, 9}));
     QCOMPARE(m_server->requests().value(1).headers.value("range"), QByteArray("bytes=30000-"));
     QCOMPARE(readAll(target()), body);
 }
@@ -307,25 +249,21 @@ void TestUpdateTransfer::countsOnlyThisRunsBytesForSpeed()
 {
     // 1,000,000 bytes on disk from an earlier run, 100,000 to come, in two seconds.
     const QByteArray body = makeBody(1100000);
-    m_server->setRoute("/pkg.exe", plainResponse(body));
-    const QString address = m_server->url(QStringLiteral("/pkg.exe")).toString();
-    QVERIFY(writeFile(target() + u".dl", body.left(1000000)));
-    QVERIFY(writeFile(target() + u".dl.cfg", address.toLocal8Bit()));
-    auto down = makeDown(address);
+    servePackage(plainResponse(body));
+    QVERIFY(writeUnfinishedDownload(body.left(1000000)));
+    auto down = makeDown(url());
     bool started = false;
     down->setClock([&started] {
         const qint64 now = started ? 2000 : 0;
         started = true;
         return now;
     });
-    DownloadRecorder recorder(*down);
-    down->GetStart();
-    waitEnd(recorder);
-    QCOMPARE(recorder.states, (States{1, 2, 3, 9}));
+    const auto recorder = runToEnd(*down);
+    QCOMPARE(recorder->states, (States{1, 2, 3, 9}));
     QCOMPARE(m_server->requests().value(0).headers.value("range"), QByteArray("bytes=1000000-"));
     // 100,000 bytes in 2 s: 50,000 bytes a second; with the bytes on disk it would read 537 KB.
-    QCOMPARE(recorder.speeds.last(), QStringLiteral("48.8 KB"));
-    QCOMPARE(recorder.doneSizes.last(), QStringLiteral("1.04 MB"));
+    QCOMPARE(recorder->speeds.last(), QStringLiteral("48.8 KB"));
+    QCOMPARE(recorder->doneSizes.last(), QStringLiteral("1.04 MB"));
     QCOMPARE(readAll(target()), body);
 }
 
@@ -334,23 +272,17 @@ void TestUpdateTransfer::keepsNoObjectsOrFilesPerTransfer()
     const QByteArray body = makeBody(200 * 1024);
     Response slow = plainResponse(body);
     slow.bodyChunkDelayMs = 5;
-    m_server->setRoute("/pkg.exe", slow);
-    auto down = makeDown(m_server->url(QStringLiteral("/pkg.exe")).toString());
+    servePackage(slow);
+    auto down = makeDown(url());
     const auto settle = [] {
         QTest::qWait(20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     const auto cycle = [&] {
-        {
-            DownloadRecorder pausing(*down, DownloadRecorder::OnFirstChunk::Pause);
-            down->GetStart();
-            waitEnd(pausing);
-        }
-        DownloadRecorder finishing(*down);
-        down->GetStart();
-        waitEnd(finishing);
+        runToEnd(*down, DownloadRecorder::OnFirstChunk::Pause);
+        const auto finishing = runToEnd(*down);
         QFile::remove(target());
-        return finishing.states.last() == WinHttpDown::Completed;
+        return finishing->states.last() == WinHttpDown::Completed;
     };
     QVERIFY(cycle());
     settle();
@@ -361,7 +293,7 @@ void TestUpdateTransfer::keepsNoObjectsOrFilesPerTransfer()
     settle();
     QCOMPARE(down->findChildren<QObject*>().size(), objects);
     QVERIFY(MemoryProbe::openFiles() <= files);
-    QVERIFY(!QFileInfo::exists(target() + u".dl"));
+    QVERIFY(!QFileInfo::exists(dataFile()));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateTransfer)

@@ -1,6 +1,7 @@
 #include "LumoraUpdate.h"
 #include "MessageSink.h"
 #include "QuestionBox.h"
+#include "UpdateCaptions.h"
 #include "UpdateFixture.h"
 #include "UpdateProcedure.h"
 
@@ -15,15 +16,7 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
-// The captions and messages the user sees.
-const QString CloseWarning =
-    QStringLiteral("升级程序尚未完成，请稍后......\r\n\r\n"
-                   "【警告】：如果中途退出升级程序，将会造成不可预知的错误，请谨慎操作！");
-const QString Receiving = QStringLiteral("开始接收数据...");
-const QString Paused = QStringLiteral("暂停下载");
-const QString Downloaded = QStringLiteral("下载完毕");
-} // namespace
+using namespace UpdateCaptions;
 
 class TestUpdateWindow : public QObject
 {

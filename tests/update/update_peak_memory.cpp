@@ -9,6 +9,7 @@
 #include "LumoraUpdate.h"
 #include "PackageVerifier.h"
 #include "QuestionBox.h"
+#include "TestFiles.h"
 #include "UpdateProcedure.h"
 
 #include <QApplication>
@@ -37,11 +38,7 @@ qint64 statusKb(const char* field)
     return -1;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
+using TestFiles::writeFile;
 
 } // namespace
 

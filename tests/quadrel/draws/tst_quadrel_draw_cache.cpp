@@ -7,6 +7,8 @@
 
 namespace {
 
+using Poll = DrawCache::PollResult;
+
 DrawRecord draw(const char* qh, const char* jh, const char* tm)
 {
     return {QString::fromLatin1(qh), QString::fromLatin1(jh), QString::fromLatin1(tm)};
@@ -43,6 +45,35 @@ void writeNewest(const QString& ini, const DrawRecord& d)
     QVERIFY(s.WriteIniKey(QStringLiteral("user"), QStringLiteral("latesttm"), d.tm));
 }
 
+// A program folder whose info.ini holds the draws iniWithDraws() makes, and a cache that has
+// loaded them.
+struct LoadedDrawCache
+{
+    LoadedDrawCache(int newest, int predecessors) : cache(dir.iniPath())
+    {
+        dir.writeIni(iniWithDraws(newest, predecessors));
+        cache.load();
+    }
+
+    // As a broadcaster does: the whole newest record, then the cache's next tick.
+    Poll pollAfterNewest(const DrawRecord& d)
+    {
+        writeNewest(dir.iniPath(), d);
+        return cache.pollTick();
+    }
+
+    // As a writer half-way through: the new issue, with the number and time not yet written.
+    void writeIssueOnly(const QString& qh)
+    {
+        SystemClass ini;
+        ini.setINIFileName(dir.iniPath());
+        QVERIFY(ini.WriteIniKey(QStringLiteral("user"), QStringLiteral("latestqh"), qh));
+    }
+
+    TestProgramDir dir;
+    DrawCache cache;
+};
+
 } // namespace
 
 class TestDrawCache : public QObject
@@ -52,14 +83,11 @@ class TestDrawCache : public QObject
 private slots:
     void loadReadsAllThirtyKeys()
     {
-        TestProgramDir dir;
-        dir.writeIni(iniWithDraws(20, 9));
-        DrawCache cache(dir.iniPath());
-        cache.load();
-        QCOMPARE(cache.history().latest(), draw("20130823-020", "20200", "10:20"));
-        QCOMPARE(cache.history().pre[8], draw("20130823-011", "11111", "10:11"));
-        QCOMPARE(cache.statusText(), QStringLiteral("期号：20130823-020 奖号：20200 时间：10:20"));
-        const QList<DrawRecord> rows = cache.historyRows();
+        LoadedDrawCache f(20, 9);
+        QCOMPARE(f.cache.history().latest(), draw("20130823-020", "20200", "10:20"));
+        QCOMPARE(f.cache.history().pre[8], draw("20130823-011", "11111", "10:11"));
+        QCOMPARE(f.cache.statusText(), QStringLiteral("期号：20130823-020 奖号：20200 时间：10:20"));
+        const QList<DrawRecord> rows = f.cache.historyRows();
         QCOMPARE(rows.size(), 10);
         QCOMPARE(rows.first().qh, QStringLiteral("20130823-011"));
         QCOMPARE(rows.last().qh, QStringLiteral("20130823-020"));
@@ -91,7 +119,7 @@ private slots:
         DrawCache cache(dir.iniPath());
         cache.load();
         dir.writeIni(iniWithDraws(5, 0));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::NothingNew);
+        QCOMPARE(cache.pollTick(), Poll::NothingNew);
         QVERIFY(cache.history().LatestQH.isEmpty());
     }
 
@@ -99,35 +127,29 @@ private slots:
     // predecessors, later changes build the history up and write all 30 keys.
     void firstThenLaterChanges()
     {
-        TestProgramDir dir;
-        dir.writeIni(iniWithDraws(1, 0));
-        DrawCache cache(dir.iniPath());
-        cache.load();
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::NothingNew);
+        LoadedDrawCache f(1, 0);
+        QCOMPARE(f.cache.pollTick(), Poll::NothingNew);
 
-        writeNewest(dir.iniPath(), draw("20130823-002", "22222", "10:02"));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::FirstChange);
-        QVERIFY(cache.firstChangeSeen());
-        QCOMPARE(cache.history().latest(), draw("20130823-002", "22222", "10:02"));
-        QVERIFY(cache.history().pre[0].isEmpty());
-        QCOMPARE(cache.statusText(), QStringLiteral("期号：20130823-002 奖号：22222 时间：10:02"));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::NothingNew);
+        QCOMPARE(f.pollAfterNewest(draw("20130823-002", "22222", "10:02")), Poll::FirstChange);
+        QVERIFY(f.cache.firstChangeSeen());
+        QCOMPARE(f.cache.history().latest(), draw("20130823-002", "22222", "10:02"));
+        QVERIFY(f.cache.history().pre[0].isEmpty());
+        QCOMPARE(f.cache.statusText(), QStringLiteral("期号：20130823-002 奖号：22222 时间：10:02"));
+        QCOMPARE(f.cache.pollTick(), Poll::NothingNew);
 
-        writeNewest(dir.iniPath(), draw("20130823-003", "33333", "10:03"));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::LaterChange);
-        writeNewest(dir.iniPath(), draw("20130823-004", "44444", "10:04"));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::LaterChange);
-        QCOMPARE(cache.history().latest(), draw("20130823-004", "44444", "10:04"));
-        QCOMPARE(cache.history().pre[0], draw("20130823-003", "33333", "10:03"));
-        QCOMPARE(cache.history().pre[1], draw("20130823-002", "22222", "10:02"));
-        QVERIFY(cache.history().pre[2].isEmpty());
+        QCOMPARE(f.pollAfterNewest(draw("20130823-003", "33333", "10:03")), Poll::LaterChange);
+        QCOMPARE(f.pollAfterNewest(draw("20130823-004", "44444", "10:04")), Poll::LaterChange);
+        QCOMPARE(f.cache.history().latest(), draw("20130823-004", "44444", "10:04"));
+        QCOMPARE(f.cache.history().pre[0], draw("20130823-003", "33333", "10:03"));
+        QCOMPARE(f.cache.history().pre[1], draw("20130823-002", "22222", "10:02"));
+        QVERIFY(f.cache.history().pre[2].isEmpty());
 
         // The file now holds what the cache holds, all 30 keys.
         SystemClass ini;
-        ini.setINIFileName(dir.iniPath());
+        ini.setINIFileName(f.dir.iniPath());
         QCOMPARE(ini.GetIniKey(QStringLiteral("user"), QStringLiteral("jh_pre_2")), QStringLiteral("22222"));
         QCOMPARE(ini.GetIniKey(QStringLiteral("user"), QStringLiteral("tm_pre_1")), QStringLiteral("10:03"));
-        QFile file(dir.iniPath());
+        QFile file(f.dir.iniPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
         for (const QString& key : DrawCache::drawKeys())
@@ -137,74 +159,52 @@ private slots:
 
     void laterChangeDropsTheNinthPredecessor()
     {
-        TestProgramDir dir;
-        dir.writeIni(iniWithDraws(20, 9));
-        DrawCache cache(dir.iniPath());
-        cache.load();
-        writeNewest(dir.iniPath(), draw("20130823-021", "21211", "10:21"));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::FirstChange);
+        LoadedDrawCache f(20, 9);
+        QCOMPARE(f.pollAfterNewest(draw("20130823-021", "21211", "10:21")), Poll::FirstChange);
         // The first change took the file as it stood: the newest is new, the predecessors the
         // ones the file still held.
-        QCOMPARE(cache.history().pre[0].qh, QStringLiteral("20130823-019"));
-        writeNewest(dir.iniPath(), draw("20130823-022", "22222", "10:22"));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::LaterChange);
-        QCOMPARE(cache.history().pre[0].qh, QStringLiteral("20130823-021"));
-        QCOMPARE(cache.history().pre[1].qh, QStringLiteral("20130823-019"));
-        QCOMPARE(cache.history().pre[8].qh, QStringLiteral("20130823-012"));
+        QCOMPARE(f.cache.history().pre[0].qh, QStringLiteral("20130823-019"));
+        QCOMPARE(f.pollAfterNewest(draw("20130823-022", "22222", "10:22")), Poll::LaterChange);
+        QCOMPARE(f.cache.history().pre[0].qh, QStringLiteral("20130823-021"));
+        QCOMPARE(f.cache.history().pre[1].qh, QStringLiteral("20130823-019"));
+        QCOMPARE(f.cache.history().pre[8].qh, QStringLiteral("20130823-012"));
     }
 
     // A writer has put the new issue but not yet its number and time: the cache waits.
     void halfWrittenRecordIsNotTaken()
     {
-        TestProgramDir dir;
-        dir.writeIni(iniWithDraws(20, 9));
-        DrawCache cache(dir.iniPath());
-        cache.load();
-        writeNewest(dir.iniPath(), draw("20130823-021", "21211", "10:21"));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::FirstChange);
+        LoadedDrawCache f(20, 9);
+        QCOMPARE(f.pollAfterNewest(draw("20130823-021", "21211", "10:21")), Poll::FirstChange);
 
-        SystemClass ini;
-        ini.setINIFileName(dir.iniPath());
-        QVERIFY(ini.WriteIniKey(QStringLiteral("user"), QStringLiteral("latestqh"),
-                                QStringLiteral("20130823-022")));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::Unsettled);
-        QCOMPARE(cache.history().LatestQH, QStringLiteral("20130823-021"));
-        QVERIFY(ini.WriteIniKey(QStringLiteral("user"), QStringLiteral("latestjh"), QStringLiteral("22222")));
-        QVERIFY(ini.WriteIniKey(QStringLiteral("user"), QStringLiteral("latesttm"), QStringLiteral("10:22")));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::LaterChange);
-        QCOMPARE(cache.history().latest(), draw("20130823-022", "22222", "10:22"));
-        QCOMPARE(cache.history().pre[0], draw("20130823-021", "21211", "10:21"));
+        f.writeIssueOnly(QStringLiteral("20130823-022"));
+        QCOMPARE(f.cache.pollTick(), Poll::Unsettled);
+        QCOMPARE(f.cache.history().LatestQH, QStringLiteral("20130823-021"));
+        // The writer finishes: the same issue, now with its number and time.
+        QCOMPARE(f.pollAfterNewest(draw("20130823-022", "22222", "10:22")), Poll::LaterChange);
+        QCOMPARE(f.cache.history().latest(), draw("20130823-022", "22222", "10:22"));
+        QCOMPARE(f.cache.history().pre[0], draw("20130823-021", "21211", "10:21"));
     }
 
     // A writer that never completes (number and time stay) is accepted after a few ticks so
     // that the poll cannot stall for good.
     void staleNumberAndTimeAreTakenAfterWaiting()
     {
-        TestProgramDir dir;
-        dir.writeIni(iniWithDraws(20, 0));
-        DrawCache cache(dir.iniPath());
-        cache.load();
-        writeNewest(dir.iniPath(), draw("20130823-021", "21211", "10:21"));
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::FirstChange);
-        SystemClass ini;
-        ini.setINIFileName(dir.iniPath());
-        QVERIFY(ini.WriteIniKey(QStringLiteral("user"), QStringLiteral("latestqh"),
-                                QStringLiteral("20130823-022")));
+        LoadedDrawCache f(20, 0);
+        QCOMPARE(f.pollAfterNewest(draw("20130823-021", "21211", "10:21")), Poll::FirstChange);
+        f.writeIssueOnly(QStringLiteral("20130823-022"));
         int waited = 0;
-        while (cache.pollTick() == DrawCache::PollResult::Unsettled)
+        while (f.cache.pollTick() == Poll::Unsettled)
             QVERIFY(++waited < 10);
         QCOMPARE(waited, 3);
-        QCOMPARE(cache.history().LatestQH, QStringLiteral("20130823-022"));
+        QCOMPARE(f.cache.history().LatestQH, QStringLiteral("20130823-022"));
     }
 
     // Reads of the record are repeated until two agree: a record that changes between the
     // reads is taken only once it holds still.
     void readsUntilTwoAgree()
     {
-        TestProgramDir dir;
-        dir.writeIni(iniWithDraws(20, 9));
-        DrawCache cache(dir.iniPath());
-        cache.load();
+        LoadedDrawCache f(20, 9);
+        DrawCache& cache = f.cache;
         cache.pollTick();
 
         int issueReads = 0;
@@ -213,7 +213,7 @@ private slots:
                 return QStringLiteral("20130823-0%1").arg(30 + issueReads++); // a new issue on every read
             return QString();
         });
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::Unsettled);
+        QCOMPARE(cache.pollTick(), Poll::Unsettled);
         QCOMPARE(cache.history().LatestQH, QStringLiteral("20130823-020"));
 
         int reads = 0;
@@ -226,7 +226,7 @@ private slots:
             return settled ? QStringLiteral("10:21") : QStringLiteral("10:20");
         });
         QVERIFY(cache.firstChangeSeen() == false);
-        QCOMPARE(cache.pollTick(), DrawCache::PollResult::FirstChange);
+        QCOMPARE(cache.pollTick(), Poll::FirstChange);
         QCOMPARE(cache.statusText(), QStringLiteral("期号：20130823-021 奖号：21211 时间：10:21"));
     }
 };

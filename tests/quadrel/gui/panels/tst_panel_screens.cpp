@@ -7,6 +7,7 @@
 #include "PositionDigitsBatch.h"
 #include "PositionToleranceBatch.h"
 #include "RelationWindow.h"
+#include "ScreenCheck.h"
 #include "ShapePanel.h"
 #include "SplitGroupBatch.h"
 #include "SumsPanel.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,25 +31,12 @@ class TstPanelScreens : public QObject
 {
     Q_OBJECT
 
+    // Takes the panel (made with new, as the program makes it) and checks its picture.
     static void shoot(QWidget* w, const QString& name)
     {
         std::unique_ptr<QWidget> owner(w);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY2(w->width() >= w->minimumSizeHint().width() && w->height() >= w->minimumSizeHint().height(),
-                 qPrintable(name));
-        const QImage image = w->grab().toImage();
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height() && colours.size() < 8; y += 5)
-            for (int x = 0; x < image.width() && colours.size() < 8; x += 5)
-                colours.insert(image.pixel(x, y));
-        QVERIFY2(colours.size() >= 4, qPrintable(name));
-        const QString dir = qEnvironmentVariable("QUADREL_SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(image.save(dir + u'/' + name + u".png"_s));
-        }
+        ScreenCheck::verifyPainted(*w, name);
     }
 
 private slots:

@@ -2,10 +2,10 @@
 #include "ClickableLabel.h"
 #include "ResultArea.h"
 #include "WindowFixture.h"
+#include "WindowShot.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,16 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Pictures for a look by eye when QUADREL_SHOTS names a folder.
-void saveShot(QWidget* widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUADREL_SHOTS");
-    if (dir.isEmpty())
-        return;
-    widget->show();
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
 void toGroup(WindowFixture& fixture, const QString& result, const QString& group)
 {
     fixture.window().resultArea()->setResult(result);

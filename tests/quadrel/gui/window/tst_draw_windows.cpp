@@ -1,11 +1,11 @@
 #include "DrawEntryDialog.h"
 #include "SpecialPatternViewer.h"
 #include "WindowFixture.h"
+#include "WindowShot.h"
 #include "numbers/TeShuTiaoJianPage.h"
 #include "shapes/XingTaiPage.h"
 
 #include <QDate>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,16 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Pictures for a look by eye when QUADREL_SHOTS names a folder.
-void saveShot(QWidget* widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUADREL_SHOTS");
-    if (dir.isEmpty())
-        return;
-    widget->show();
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
 QByteArray readBytes(const QString& path)
 {
     QFile file(path);

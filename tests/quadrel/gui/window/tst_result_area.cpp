@@ -5,6 +5,7 @@
 #include "ResultCommands.h"
 #include "SystemClass.h"
 #include "WindowFixture.h"
+#include "WindowShot.h"
 #include "setwork/SetText.h"
 
 #include <QAction>
@@ -24,16 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Pictures for a look by eye when QUADREL_SHOTS names a folder.
-void saveShot(QWidget* widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUADREL_SHOTS");
-    if (dir.isEmpty())
-        return;
-    widget->show();
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
 QByteArray iniWith(const QByteArray& blockSize, const QByteArray& promotion)
 {
     return "[user]\r\nshowtime=0\r\nqr_target=1\r\nstyle=null\r\ncopy_fenkuai=" + blockSize +
