@@ -128,7 +128,7 @@ void MainWindow::buildPages()
         viewer->show();
     });
     addEditor(teShu, QStringLiteral("特殊条件"));
-    m_summary = new SummaryPage(m_tabs);
+    m_summary = new SummaryPage(m_programDir, m_tabs);
     m_tabs->addTab(m_summary, QStringLiteral("汇  总"));
     m_history = new HistoryPage(m_tabs);
     m_history->setProgramDir(m_programDir);
@@ -254,6 +254,7 @@ bool MainWindow::runFilter()
                          m_settings.showtime());
     m_result->runButton()->setEnabled(false);
     m_resultCommands->blockPanel()->close();
+    m_runModel = model;
     return m_run.start(model, context);
 }
 
@@ -262,7 +263,7 @@ void MainWindow::onRunFinished(const RunOutcome& outcome)
     m_result->runButton()->setEnabled(true);
     m_result->setResult(outcome.result);
     m_result->overallTolerance()->showRGroups(outcome.rGroups);
-    m_summary->setRecords(outcome.summary);
+    m_summary->showRun(outcome.summary, m_runModel);
     if (!outcome.timingText.isEmpty())
         m_result->showTiming(outcome.timingText);
     m_history->addRun(outcome, m_result->countText());

@@ -127,6 +127,7 @@ private:
     Skins m_skins;
     ConditionPages m_pages;
     RunController m_run;
+    ConditionModel m_runModel; // the conditions of the run on its way or last finished
     DrawCache m_drawCache;
 
     QTabWidget* m_tabs = nullptr;

@@ -1,9 +1,11 @@
 #include "SummaryPage.h"
 
+#include "GroupRecordPanel.h"
 #include "Twips.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -20,7 +22,8 @@ enum Column
 };
 } // namespace
 
-SummaryPage::SummaryPage(QWidget* parent) : QWidget(parent), m_list(new QTreeWidget(this))
+SummaryPage::SummaryPage(const QString& programDir, QWidget* parent)
+    : QWidget(parent), m_list(new QTreeWidget), m_records(new GroupRecordPanel(programDir))
 {
     setObjectName(QStringLiteral("page_huizong"));
     m_list->setObjectName(QStringLiteral("lvhuizong"));
@@ -48,9 +51,21 @@ SummaryPage::SummaryPage(QWidget* parent) : QWidget(parent), m_list(new QTreeWid
             emit saveRequested();
     });
 
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            m_records->selectGroup(item->text(ZhiBiaoBianHao));
+    });
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter_huizong"));
+    splitter->addWidget(m_list);
+    splitter->addWidget(m_records);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(m_list);
+    layout->addWidget(splitter);
 }
 
 void SummaryPage::setRecords(const QList<SummaryRecord>& records)
@@ -71,6 +86,21 @@ void SummaryPage::setRecords(const QList<SummaryRecord>& records)
     }
     m_list->addTopLevelItems(items);
     m_running = false;
+}
+
+void SummaryPage::showRun(const QList<SummaryRecord>& records, const ConditionModel& model)
+{
+    setRecords(records);
+    if (records.isEmpty())
+        m_records->clear();
+    else
+        m_records->showFor(model);
+}
+
+void SummaryPage::clear()
+{
+    setRecords({});
+    m_records->clear();
 }
 
 QList<SummaryRecord> SummaryPage::records() const

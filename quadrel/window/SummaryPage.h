@@ -1,26 +1,32 @@
 #pragma once
 
+#include "model/ConditionModel.h"
 #include "model/SummaryRecord.h"
 
 #include <QList>
 #include <QWidget>
 
+class GroupRecordPanel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // The page "汇  总": the summary list `lvhuizong`, one row per active group of the last run,
-// checked when the group takes part in the overall tolerance.
+// checked when the group takes part in the overall tolerance; beside it the record of each of
+// these groups over the draw history.
 class SummaryPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SummaryPage(QWidget* parent = nullptr);
+    SummaryPage(const QString& programDir, QWidget* parent = nullptr);
 
     // Rebuilds the list; check changes made meanwhile are not reported (the running flag).
     void setRecords(const QList<SummaryRecord>& records);
-    void clear() { setRecords({}); }
+    // The list of a finished run, and the record of its groups over the draw history.
+    void showRun(const QList<SummaryRecord>& records, const ConditionModel& model);
+    void clear();
     QList<SummaryRecord> records() const;
     QTreeWidget* list() const { return m_list; }
+    GroupRecordPanel* recordPanel() const { return m_records; }
     // Shows the mark the row carries after a check change was handled.
     void setRowChecked(int row, bool checked);
 
@@ -32,5 +38,6 @@ signals:
 
 private:
     QTreeWidget* m_list;
+    GroupRecordPanel* m_records;
     bool m_running = false;
 };

@@ -3,6 +3,7 @@
 #include "BacktestWindow.h"
 #include "FileDialog.h"
 #include "MessageRecorder.h"
+#include "ProgramFolder.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -22,28 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A program folder whose draw history holds the given draws, written as the store's lines.
-class ProgramFolder
-{
-public:
-    explicit ProgramFolder(const QList<DrawRecord>& draws)
-    {
-        if (draws.isEmpty())
-            return;
-        QDir(m_dir.path()).mkpath(u"data"_s);
-        QFile file(m_dir.filePath(u"data/draws.txt"_s));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write the draw history");
-        for (const DrawRecord& draw : draws)
-            file.write((draw.qh + u'\t' + draw.jh + u'\t' + draw.tm + u"\r\n"_s).toUtf8());
-    }
-    QString path() const { return m_dir.path(); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // Made-up draws, 120 a day, digits from a fixed rule: only their number matters.
 QList<DrawRecord> longHistory(int count)

@@ -1,6 +1,8 @@
+#include "../../backtest/BacktestFixture.h"
 #include "AnySchemeModel.h"
 #include "BacktestWindow.h"
 #include "CompositionWindow.h"
+#include "GroupRecordPanel.h"
 #include "QuickIntersectionWindow.h"
 #include "ResultArea.h"
 #include "ResultCommands.h"
@@ -20,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +72,7 @@ private slots:
     void runMatchesEngine();
     void runAfterKillRefillsCandidates();
     void summaryCheckDrivesSwitch();
+    void summaryShowsGroupRecords();
     void pageClearAndFullClear();
     void importFromClipboard_data();
     void importFromClipboard();
@@ -182,6 +186,48 @@ void TestMainWindow::summaryCheckDrivesSwitch()
 
     row30->setCheckState(0, Qt::Checked);
     QCOMPARE(row30->checkState(0), Qt::Unchecked);
+}
+
+// Beside the summary list: each group's record over the draw history, for the conditions of
+// the run (the hand-checked history and scheme of the backtest tests), emptied by the full clear.
+void TestMainWindow::summaryShowsGroupRecords()
+{
+    WindowFixture fixture;
+    {
+        QFile history(fixture.dir().filePath(u"data/draws.txt"_s));
+        QVERIFY(history.open(QIODevice::WriteOnly));
+        for (const DrawRecord& draw : BacktestFixture::handCheckedDraws())
+            history.write((draw.qh + u'\t' + draw.jh + u'\t' + draw.tm + u"\r\n"_s).toUtf8());
+    }
+    QVERIFY(fixture.window().initialize());
+    fixture.window().pages().show(BacktestFixture::handCheckedModel());
+    GroupRecordPanel* panel = fixture.window().summaryPage()->recordPanel();
+    QSignalSpy shown(panel, &GroupRecordPanel::recordsShown);
+    QVERIFY(fixture.run());
+    QVERIFY(shown.wait(60000));
+
+    const QAbstractItemModel* records = fixture.find<QTableView>(u"lv_tiaojian_jilu"_s)->model();
+    QStringList rows;
+    for (int r = 0; r < records->rowCount(); ++r)
+        rows << records->index(r, 0).data().toString() + u' ' + records->index(r, 2).data().toString() +
+                    u' ' + records->index(r, 4).data().toString() + u' ' +
+                    records->index(r, 5).data().toString();
+    QCOMPARE(rows, (QStringList{u"1-1 3 2 2"_s, u"1-2 4 0 2"_s, u"1-4 3 0 1"_s, u"1-48 3 1 1"_s}));
+    QStringList summaryCodes;
+    for (const SummaryRecord& record : fixture.window().summaryPage()->records())
+        summaryCodes << record.xuhao;
+    QCOMPARE(summaryCodes, (QStringList{u"1-1"_s, u"1-2"_s, u"1-4"_s, u"1-48"_s}));
+
+    // Choosing a summary row shows the same group's record.
+    QTreeWidget* list = fixture.find<QTreeWidget>(u"lvhuizong"_s);
+    list->setCurrentItem(list->topLevelItem(3));
+    QCOMPARE(fixture.find<QTableView>(u"lv_tiaojian_jilu"_s)->selectionModel()->selectedRows().value(0).row(),
+             3);
+
+    QuestionBox::setNextAnswer(true);
+    QVERIFY(fixture.window().trigger(u"qingkongsuoyoutiaojian"_s));
+    QCOMPARE(records->rowCount(), 0);
+    QCOMPARE(fixture.messages().count(), 0);
 }
 
 void TestMainWindow::pageClearAndFullClear()
