@@ -4,11 +4,15 @@
 #include "ToleranceRange.h"
 #include "UpDownButtons.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +30,8 @@ private slots:
     void stepKind();
     void resultLayout_data();
     void resultLayout();
+    void resultKeysGoToAreaCommands_data();
+    void resultKeysGoToAreaCommands();
 };
 
 void TestReusableWidgets::digitRowClearAndInvert()
@@ -165,6 +171,51 @@ void TestReusableWidgets::resultLayout()
     QFETCH(QString, result);
     QFETCH(QString, shown);
     QCOMPARE(ResultView::layoutText(result), shown);
+}
+
+void TestReusableWidgets::resultKeysGoToAreaCommands_data()
+{
+    QTest::addColumn<QKeySequence::StandardKey>("key");
+    QTest::addColumn<bool>("selectSome");
+    QTest::newRow("copy, nothing selected") << QKeySequence::Copy << false;
+    QTest::newRow("copy with a selection") << QKeySequence::Copy << true;
+    QTest::newRow("cut with a selection") << QKeySequence::Cut << true;
+    QTest::newRow("paste") << QKeySequence::Paste << false;
+}
+
+// The result area's copy, cut and paste commands act on the whole result, also when the focus
+// is in the read-only view and part of it is selected: the view must not take their keys.
+void TestReusableWidgets::resultKeysGoToAreaCommands()
+{
+    QFETCH(QKeySequence::StandardKey, key);
+    QFETCH(bool, selectSome);
+
+    QWidget area;
+    auto* view = new ResultView(&area);
+    (new QVBoxLayout(&area))->addWidget(view);
+    auto* command = new QAction(&area);
+    command->setShortcut(key);
+    command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    area.addAction(command);
+    int runs = 0;
+    connect(command, &QAction::triggered, &area, [&runs] { ++runs; });
+    view->showResult(u"0001 0002 0003 0004 0005"_s);
+    if (selectSome) {
+        QTextCursor cursor = view->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 4);
+        view->setTextCursor(cursor);
+        QCOMPARE(view->textCursor().selectedText(), u"0001"_s);
+    }
+    QApplication::clipboard()->setText(u"untouched"_s);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    view->setFocus();
+
+    QTest::keySequence(view, QKeySequence(key));
+    QCOMPARE(runs, 1);
+    QCOMPARE(QApplication::clipboard()->text(), u"untouched"_s);
+    QCOMPARE(view->toPlainText(), u"0001 0002 0003 0004\n0005"_s);
 }
 
 QTEST_MAIN(TestReusableWidgets)
