@@ -1,4 +1,5 @@
 #include "ChineseTranslations.h"
+#include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "MessageBoxRouting.h"
 
@@ -7,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelaroQuadrel"));
     QApplication::setApplicationVersion(QStringLiteral(QUADREL_VERSION));
     installChineseTranslations(app);
