@@ -28,6 +28,7 @@ GroupRecordPanel::GroupRecordPanel(const QString& programDir, QWidget* parent)
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->hideColumn(1); // the summary list beside it names the type
     m_view->setToolTip(u"各条件单独检验历史开奖号码：通过次数、当前遗漏与最大遗漏"_s);
     m_status->setObjectName(u"lbl_tiaojian_jilu"_s);
     m_status->setWordWrap(true);
