@@ -9,22 +9,6 @@ namespace NumberText {
 
 namespace {
 
-bool isSetSeparator(QChar c)
-{
-    switch (c.unicode()) {
-    case 9:
-    case 10:
-    case 13:
-    case 32:
-    case u',':
-    case u'.':
-    case u';':
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Appends chunk and a space unless that would pass the output limit.
 bool appendSpaced(QString& out, QStringView chunk)
 {
@@ -109,6 +93,22 @@ int partition(QStringList& list, int low, int high, QRandomGenerator& random)
 }
 
 } // namespace
+
+bool isSetSeparator(QChar c)
+{
+    switch (c.unicode()) {
+    case u' ':
+    case u'\t':
+    case u'\r':
+    case u'\n':
+    case u',':
+    case u'.':
+    case u';':
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool allDigits(const QString& x)
 {

@@ -23,6 +23,8 @@ inline int digitValue(QChar c)
     return isDigit(c) ? c.unicode() - u'0' : 0;
 }
 bool allDigits(const QString& x);
+// The characters that part the numbers of a set text: blank, tab, CR, LF, ",", "." and ";".
+bool isSetSeparator(QChar c);
 // 0-9 for a decimal digit, -1 for anything else.
 inline int digitOrNone(QChar c)
 {

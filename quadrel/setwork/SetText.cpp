@@ -1,24 +1,8 @@
 #include "SetText.h"
 
-namespace SetText {
-namespace {
-bool isSeparator(QChar c)
-{
-    switch (c.unicode()) {
-    case u' ':
-    case u'\t':
-    case u'\r':
-    case u'\n':
-    case u',':
-    case u'.':
-    case u';':
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
+#include "NumberText.h"
 
+namespace SetText {
 Read read(QStringView text)
 {
     Read out;
@@ -36,7 +20,7 @@ Read read(QStringView text)
         number = true;
     };
     for (const QChar c : text) {
-        if (isSeparator(c))
+        if (NumberText::isSetSeparator(c))
             continue;
         if (c >= u'0' && c <= u'9')
             value = value * 10 + (c.unicode() - u'0');
