@@ -1,34 +1,18 @@
 #pragma once
 
-#include "MessageRecorder.h"
-#include "widgets/ConditionList.h"
+#include "PageTestKit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
-// Helpers of the main-area tests: controls by object name, clicks, list rows, screenshots.
+// Helpers of the main-area tests beside the common page-test kit: boxes by object name, the
+// captions of a row of boxes, whole captions.
 namespace MainAreaTestKit {
 
-template <class T> T* child(const QObject* root, const QString& name)
-{
-    T* found = root->findChild<T*>(name);
-    if (!found)
-        qFatal("no control named %s", qPrintable(name));
-    return found;
-}
-
-inline void click(const QObject* root, const QString& button)
-{
-    auto* b = child<QAbstractButton>(root, button);
-    if (!b->isVisible())
-        qFatal("%s is not visible", qPrintable(button));
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+using namespace PageTestKit;
 
 inline void setChecked(const QObject* root, const QString& box, bool checked)
 {
@@ -38,24 +22,6 @@ inline void setChecked(const QObject* root, const QString& box, bool checked)
 inline bool isChecked(const QObject* root, const QString& box)
 {
     return child<QAbstractButton>(root, box)->isChecked();
-}
-
-// Clicks row `row` (1-based) of a list, as the user picks the row to delete.
-inline void clickRow(ConditionList* list, int row)
-{
-    QTreeWidgetItem* item = list->topLevelItem(row - 1);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-// Column `column` (0-based, after 序号) of every row.
-inline QStringList column(const ConditionList* list, int column)
-{
-    QStringList texts;
-    for (const QStringList& row : list->rows())
-        texts << row.value(column);
-    return texts;
 }
 
 // Captions of the checked boxes name_0 .. name_(count-1), in box order.
@@ -83,13 +49,6 @@ inline void captionsWhole(const QWidget* root)
             box ? button->sizeHint().width() : button->fontMetrics().horizontalAdvance(button->text()) + 8;
         QVERIFY2(button->width() >= needed, qPrintable(button->objectName()));
     }
-}
-
-inline void saveShot(QWidget* widget, const QString& name)
-{
-    QCoreApplication::processEvents(); // let a resize reach the layouts first
-    QDir().mkpath(QStringLiteral("/tmp/shots"));
-    widget->grab().save(QStringLiteral("/tmp/shots/") + name + QStringLiteral(".png"));
 }
 
 } // namespace MainAreaTestKit

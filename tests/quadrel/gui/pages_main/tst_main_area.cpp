@@ -1,8 +1,8 @@
 // The main area of the main window: bindings, the digit-box buttons, 胆组, 和值, 定位两码合值 /
 // 差值 and the page clears.
 #include "MainAreaTestKit.h"
+#include "ModelTestKit.h"
 #include "RandomModel.h"
-#include "model/PageClearing.h"
 #include "pages/main/MainAreaPage.h"
 #include "widgets/ConditionList.h"
 
@@ -15,39 +15,6 @@
 using namespace MainAreaTestKit;
 
 namespace {
-
-// The first member of the main area in which two models differ, for a readable failure.
-const char* firstDifference(const ConditionModel& a, const ConditionModel& b)
-{
-#define QUADREL_DIFF(member)                                                                                 \
-    if (!(a.member == b.member))                                                                             \
-        return #member;
-    QUADREL_DIFF(cbq)
-    QUADREL_DIFF(cbb)
-    QUADREL_DIFF(cbs)
-    QUADREL_DIFF(cbg)
-    QUADREL_DIFF(cbhw)
-    QUADREL_DIFF(cbkd)
-    QUADREL_DIFF(cbjz)
-    QUADREL_DIFF(cbd)
-    QUADREL_DIFF(cb_ac)
-    QUADREL_DIFF(rbd)
-    QUADREL_DIFF(cbdmcf)
-    QUADREL_DIFF(lvdm)
-    QUADREL_DIFF(cb_dzrc)
-    QUADREL_DIFF(fe_dzrc)
-    QUADREL_DIFF(cb_hezhiFanWei)
-    QUADREL_DIFF(fe_hz)
-    QUADREL_DIFF(fe_hz_1)
-    QUADREL_DIFF(lv_dwlmhw)
-    QUADREL_DIFF(lv_dwlmc)
-    QUADREL_DIFF(cb_dwlmhw_rc)
-    QUADREL_DIFF(cb_dwlmC_rc)
-    QUADREL_DIFF(fe_Dwlmhw_rc)
-    QUADREL_DIFF(cb_zRc)
-#undef QUADREL_DIFF
-    return a == b ? "" : "a member outside the main area";
-}
 
 // A model whose members outside the main area all differ from the defaults.
 ConditionModel foreignModel()
@@ -77,12 +44,12 @@ QStringList cells(std::initializer_list<const char*> texts)
 
 } // namespace
 
-class TestMainArea : public QObject
+class TestMainArea : public PageTestCase<MainAreaPage>
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { QVERIFY(openPage(QSize(480, 650))); }
+    void cleanup() { closePage(); }
 
     void roundTrip();
     void controlsAtStart();
@@ -115,45 +82,12 @@ private:
     }
     void addBanker(const QString& digits);
     void addPairSum(const QString& field, bool tailMode);
-
-    MainAreaPage* m_page = nullptr;
-    MessageRecorder* m_messages = nullptr;
 };
-
-void TestMainArea::init()
-{
-    m_messages = new MessageRecorder;
-    m_page = new MainAreaPage;
-    m_page->resize(480, 650);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page));
-}
-
-void TestMainArea::cleanup()
-{
-    delete m_page;
-    delete m_messages;
-}
 
 void TestMainArea::roundTrip()
 {
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        ConditionModel shown;
-        QRandomGenerator rng(seed);
-        RandomModel::randomizeMainArea(shown, rng);
-        m_page->showFrom(shown);
-
-        // Reading writes every member the area shows and leaves the others as they were.
-        ConditionModel expected = foreignModel();
-        QRandomGenerator same(seed);
-        RandomModel::randomizeMainArea(expected, same);
-        ConditionModel read = foreignModel();
-        m_page->readInto(read);
-        if (!(read == expected))
-            QFAIL(qPrintable(QStringLiteral("seed %1: %2 differs")
-                                 .arg(seed)
-                                 .arg(QString::fromLatin1(firstDifference(read, expected)))));
-    }
+    // Reading writes every member the area shows and leaves the others as they were.
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeMainArea, foreignModel());
 }
 
 void TestMainArea::controlsAtStart()
@@ -308,14 +242,7 @@ void TestMainArea::danZuRefusals()
     addBanker(digits);
     QCOMPARE(child<ConditionList>(m_page, QStringLiteral("lvdm"))->rowCount(), 0);
     QCOMPARE(child<QLineEdit>(m_page, QStringLiteral("fedm"))->text(), digits);
-    if (message.isEmpty()) {
-        QCOMPARE(m_messages->count(), 0);
-        return;
-    }
-    QCOMPARE(m_messages->count(), 1);
-    QCOMPARE(m_messages->lastText(), message);
-    QCOMPARE(m_messages->messages().last().title, QStringLiteral("操作提示"));
-    QCOMPARE(m_messages->messages().last().icon, MessageSink::Icon::Information);
+    checkPrompt(*m_messages, message);
 }
 
 void TestMainArea::danZuDeleteAndClear()
@@ -578,9 +505,7 @@ void disturbEditors(QObject* page)
 
 void TestMainArea::pageClear()
 {
-    ConditionModel m;
-    QRandomGenerator rng(7);
-    RandomModel::randomizeMainArea(m, rng);
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeMainArea, 7);
     m.rbd = 1;
     m.lvdm = {cells({"357", "1,2", "1"})};
     m.fe_Dwlmhw_rc = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
@@ -590,10 +515,7 @@ void TestMainArea::pageClear()
     m_page->showFrom(m);
     disturbEditors(m_page);
 
-    ConditionModel cleared = read();
-    ClearPage(cleared, ConditionPage::zhujiemian);
-    m_page->showFrom(cleared);
-    m_page->resetEditors(ConditionPage::zhujiemian);
+    clearPage({m_page}, ConditionPage::zhujiemian);
 
     QCOMPARE(child<QLineEdit>(m_page, QStringLiteral("fedm"))->text(), QString());
     QCOMPARE(checkedCaptions(m_page, QStringLiteral("cbdm"), 5), QString());
@@ -638,19 +560,12 @@ void TestMainArea::otherPageClearsLeaveEditors()
 
 void TestMainArea::fullClear()
 {
-    ConditionModel m;
-    QRandomGenerator rng(11);
-    RandomModel::randomizeMainArea(m, rng);
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeMainArea, 11);
     m.cbdmcf = false;
     m_page->showFrom(m);
     disturbEditors(m_page);
 
-    ConditionModel cleared = read();
-    ClearAllConditions(cleared);
-    m_page->showFrom(cleared);
-    for (int p = 0; p < kConditionPageCount; ++p)
-        m_page->resetEditors(ConditionPage(p));
-    m_page->resetEditorsForFullClear();
+    clearAll({m_page});
 
     QCOMPARE(checkedCaptions(m_page, QStringLiteral("cbdm"), 5), QStringLiteral("1234"));
     QVERIFY(isChecked(m_page, QStringLiteral("cb_dmjc")));

@@ -1,6 +1,7 @@
 // The quick processing panel "快捷处理面板": bindings, the class sets it gives the run, "关闭"
 // and the clears.
 #include "MainAreaTestKit.h"
+#include "ModelTestKit.h"
 #include "RandomModel.h"
 #include "model/PageClearing.h"
 #include "model/QuickPanel.h"
@@ -52,22 +53,11 @@ void TestQuickPanel::cleanup()
 
 void TestQuickPanel::roundTrip()
 {
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        ConditionModel shown;
-        QRandomGenerator rng(seed);
-        RandomModel::randomizeQuickPanel(shown, rng);
-        m_panel->showFrom(shown);
-
-        // Reading writes the panel's members only.
-        ConditionModel expected;
-        expected.fe_ljfs = QStringLiteral("1/2/3/4");
-        expected.cb_zRc.setChecked(3, false);
-        ConditionModel read = expected;
-        QRandomGenerator same(seed);
-        RandomModel::randomizeQuickPanel(expected, same);
-        m_panel->readInto(read);
-        QVERIFY2(read == expected, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    // Reading writes the panel's members only.
+    ConditionModel background;
+    background.fe_ljfs = QStringLiteral("1/2/3/4");
+    background.cb_zRc.setChecked(3, false);
+    ModelTestKit::checkRoundTrip(*m_panel, RandomModel::randomizeQuickPanel, background);
 }
 
 void TestQuickPanel::captions()

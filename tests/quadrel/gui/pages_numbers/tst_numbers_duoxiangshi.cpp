@@ -1,4 +1,5 @@
-#include "NumbersPageTesting.h"
+#include "ModelTestKit.h"
+#include "PageTestKit.h"
 #include "RandomModel.h"
 #include "pages/numbers/DuoXiangShiPage.h"
 #include "widgets/UpDownButtons.h"
@@ -14,7 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using NumbersPageTesting::must;
+using PageTestKit::child;
 
 // The tab "多项式": 直选垃圾复式 and 分解式 with their tolerances.
 class TestDuoXiangShiPage : public QObject
@@ -34,30 +35,13 @@ private slots:
 void TestDuoXiangShiPage::roundTrip()
 {
     DuoXiangShiPage page;
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        QRandomGenerator rng(seed);
-        ConditionModel m;
-        RandomModel::randomizeDuoXiangShi(m, rng);
-        page.showFrom(m);
-        ConditionModel m2;
-        page.readInto(m2);
-        QCOMPARE(m2.fe_ljfs, m.fe_ljfs);
-        QCOMPARE(m2.rb_fs, m.rb_fs);
-        QCOMPARE(m2.cb_fsrc, m.cb_fsrc);
-        QCOMPARE(m2.fe_fsrc, m.fe_fsrc);
-        QCOMPARE(m2.fe_fenjieshi, m.fe_fenjieshi);
-        QCOMPARE(m2.cb_fjsrc, m.cb_fjsrc);
-        QCOMPARE(m2.fe_fjsrc, m.fe_fjsrc);
-        QCOMPARE(m2.cb_zRc.isChecked(13), m.cb_zRc.isChecked(13));
-        QCOMPARE(m2.cb_zRc.isChecked(14), m.cb_zRc.isChecked(14));
-        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeDuoXiangShi);
 }
 
 void TestDuoXiangShiPage::linesReachTheModelWithCrLf()
 {
     DuoXiangShiPage page;
-    auto* ljfs = must<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"));
+    auto* ljfs = child<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"));
     QTest::keyClicks(ljfs, QStringLiteral("01/23/45/67"));
     QTest::keyClick(ljfs, Qt::Key_Return);
     QTest::keyClicks(ljfs, QStringLiteral("8/9/0/1"));
@@ -67,7 +51,7 @@ void TestDuoXiangShiPage::linesReachTheModelWithCrLf()
 
     m.fe_fenjieshi = QStringLiteral("12345/67890\r\n13579/24680");
     page.showFrom(m);
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_fenjieshi"))->blockCount(), 2);
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_fenjieshi"))->blockCount(), 2);
 }
 
 void TestDuoXiangShiPage::buttons_data()
@@ -93,21 +77,21 @@ void TestDuoXiangShiPage::buttons()
     QFETCH(QString, clear);
 
     DuoXiangShiPage page;
-    auto* edit = must<QPlainTextEdit>(&page, field);
-    auto* otherEdit = must<QPlainTextEdit>(&page, other);
+    auto* edit = child<QPlainTextEdit>(&page, field);
+    auto* otherEdit = child<QPlainTextEdit>(&page, other);
     otherEdit->setPlainText(QStringLiteral("untouched"));
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     clipboard->setText(QStringLiteral("old"));
     edit->setPlainText(QStringLiteral("0/1/2/3\n4/5/6/7"));
-    QTest::mouseClick(must<QPushButton>(&page, copy), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, copy), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("0/1/2/3\r\n4/5/6/7"));
 
     clipboard->setText(QStringLiteral("9/8/7/6"));
-    QTest::mouseClick(must<QPushButton>(&page, paste), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, paste), Qt::LeftButton);
     QCOMPARE(edit->toPlainText(), QStringLiteral("9/8/7/6"));
 
-    QTest::mouseClick(must<QPushButton>(&page, clear), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, clear), Qt::LeftButton);
     QCOMPARE(edit->toPlainText(), QString());
     QCOMPARE(otherEdit->toPlainText(), QStringLiteral("untouched"));
 }
@@ -115,11 +99,11 @@ void TestDuoXiangShiPage::buttons()
 void TestDuoXiangShiPage::doubleClickAsksForThePanel()
 {
     DuoXiangShiPage page;
-    QVERIFY(NumbersPageTesting::showPage(page));
+    QVERIFY(PageTestKit::showPage(page));
     QSignalSpy spy(&page, &DuoXiangShiPage::multiSetPanelRequested);
-    auto* ljfs = must<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"));
+    auto* ljfs = child<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"));
     QTest::mouseDClick(ljfs->viewport(), Qt::LeftButton);
-    QTest::mouseClick(must<QRadioButton>(&page, QStringLiteral("rb_fs_0")), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(&page, QStringLiteral("rb_fs_0")), Qt::LeftButton);
     QTest::mouseDClick(ljfs->viewport(), Qt::LeftButton);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("sfs"));
@@ -129,7 +113,7 @@ void TestDuoXiangShiPage::doubleClickAsksForThePanel()
 void TestDuoXiangShiPage::pageClear()
 {
     DuoXiangShiPage page;
-    QVERIFY(NumbersPageTesting::showPage(page));
+    QVERIFY(PageTestKit::showPage(page));
     ConditionModel m;
     m.fe_ljfs = QStringLiteral("1/2/3/4");
     m.fe_fenjieshi = QStringLiteral("12345/67890");
@@ -140,40 +124,38 @@ void TestDuoXiangShiPage::pageClear()
     m.cb_zRc.setChecked(14, false);
     page.showFrom(m);
     // The value-kind control keeps its own count; stepping it to 3 must not survive the clear.
-    auto* up = must<UpDownButtons>(&page, QStringLiteral("ud_fe_fsrc_1"))->upButton();
+    auto* up = child<UpDownButtons>(&page, QStringLiteral("ud_fe_fsrc_1"))->upButton();
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_fsrc_1"))->text(), QStringLiteral("3"));
+    QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_fsrc_1"))->text(), QStringLiteral("3"));
 
-    NumbersPageTesting::clearPage({&page}, ConditionPage::fushifenjieshi);
+    PageTestKit::clearPage({&page}, ConditionPage::fushifenjieshi);
 
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"))->toPlainText(), QString());
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_fenjieshi"))->toPlainText(), QString());
-    QVERIFY(must<QRadioButton>(&page, QStringLiteral("rb_fs_1"))->isChecked());
-    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_fsrc"))->isChecked());
-    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_fjsrc"))->isChecked());
-    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_zRc_13"))->isChecked());
-    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_zRc_14"))->isChecked());
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"))->toPlainText(), QString());
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_fenjieshi"))->toPlainText(), QString());
+    QVERIFY(child<QRadioButton>(&page, QStringLiteral("rb_fs_1"))->isChecked());
+    QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_fsrc"))->isChecked());
+    QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_fjsrc"))->isChecked());
+    QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_zRc_13"))->isChecked());
+    QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_zRc_14"))->isChecked());
     for (const char* name : {"fe_fsrc_0", "fe_fsrc_1", "fe_fjsrc_0", "fe_fjsrc_1"})
-        QCOMPARE(must<QLineEdit>(&page, QString::fromLatin1(name))->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLineEdit>(&page, QString::fromLatin1(name))->text(), QStringLiteral("0"));
     QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_fsrc_1"))->text(), QStringLiteral("1"));
+    QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_fsrc_1"))->text(), QStringLiteral("1"));
 }
 
 void TestDuoXiangShiPage::fullClear()
 {
     DuoXiangShiPage page;
-    QRandomGenerator rng(11);
-    ConditionModel m;
-    RandomModel::randomizeDuoXiangShi(m, rng);
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeDuoXiangShi, 11);
     m.rb_fs = 0;
     m.fe_fjsrc = {QStringLiteral("2"), QStringLiteral("5")};
     page.showFrom(m);
-    NumbersPageTesting::clearAll({&page});
-    QVERIFY(must<QRadioButton>(&page, QStringLiteral("rb_fs_1"))->isChecked());
-    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_fjsrc_0"))->text(), QStringLiteral("0"));
-    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_fjsrc_1"))->text(), QStringLiteral("0"));
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"))->toPlainText(), QString());
+    PageTestKit::clearAll({&page});
+    QVERIFY(child<QRadioButton>(&page, QStringLiteral("rb_fs_1"))->isChecked());
+    QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_fjsrc_0"))->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_fjsrc_1"))->text(), QStringLiteral("0"));
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"))->toPlainText(), QString());
 }
 
 QTEST_MAIN(TestDuoXiangShiPage)

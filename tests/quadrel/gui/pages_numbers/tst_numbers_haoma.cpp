@@ -1,5 +1,5 @@
-#include "MessageRecorder.h"
-#include "NumbersPageTesting.h"
+#include "ModelTestKit.h"
+#include "PageTestKit.h"
 #include "RandomModel.h"
 #include "pages/numbers/HaomaPage.h"
 
@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using NumbersPageTesting::must;
+using PageTestKit::child;
 
 // The tab "号码": numbers to kill and to keep, their forms and their buttons.
 class TestHaomaPage : public QObject
@@ -33,19 +33,7 @@ private slots:
 void TestHaomaPage::roundTrip()
 {
     HaomaPage page;
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        QRandomGenerator rng(seed);
-        ConditionModel m;
-        RandomModel::randomizeHaoma(m, rng);
-        page.showFrom(m);
-        ConditionModel m2;
-        page.readInto(m2);
-        QCOMPARE(m2.fe_shazhixuan, m.fe_shazhixuan);
-        QCOMPARE(m2.rb_s_hm, m.rb_s_hm);
-        QCOMPARE(m2.fe_dingzhixuan, m.fe_dingzhixuan);
-        QCOMPARE(m2.rb_d_hm, m.rb_d_hm);
-        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeHaoma);
 }
 
 void TestHaomaPage::normalise_data()
@@ -99,72 +87,72 @@ void TestHaomaPage::normalise()
     QFETCH(QString, count);
 
     HaomaPage page;
-    must<QLabel>(&page, countLabel)->setText(QStringLiteral("7"));
-    must<QPlainTextEdit>(&page, field)->setPlainText(typed);
-    QTest::mouseClick(must<QPushButton>(&page, button), Qt::LeftButton);
-    QCOMPARE(must<QPlainTextEdit>(&page, field)->toPlainText(), normalised);
-    QCOMPARE(must<QLabel>(&page, countLabel)->text(), count);
+    child<QLabel>(&page, countLabel)->setText(QStringLiteral("7"));
+    child<QPlainTextEdit>(&page, field)->setPlainText(typed);
+    QTest::mouseClick(child<QPushButton>(&page, button), Qt::LeftButton);
+    QCOMPARE(child<QPlainTextEdit>(&page, field)->toPlainText(), normalised);
+    QCOMPARE(child<QLabel>(&page, countLabel)->text(), count);
 }
 
 void TestHaomaPage::normaliseLeavesTheOtherCount()
 {
     HaomaPage page;
-    must<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))
+    child<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))
         ->setPlainText(QStringLiteral("1111 2222 3333"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_41")), Qt::LeftButton);
-    must<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"))->setPlainText(QStringLiteral("4444"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_42")), Qt::LeftButton);
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_5"))->text(), QStringLiteral("1"));
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_3"))->text(), QStringLiteral("3"));
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))->toPlainText(),
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_41")), Qt::LeftButton);
+    child<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"))->setPlainText(QStringLiteral("4444"));
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_42")), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_5"))->text(), QStringLiteral("1"));
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_3"))->text(), QStringLiteral("3"));
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))->toPlainText(),
              QStringLiteral("1111 2222 3333 "));
 }
 
 void TestHaomaPage::copyPasteClear()
 {
     HaomaPage page;
-    auto* kill = must<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"));
-    auto* keep = must<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"));
+    auto* kill = child<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"));
+    auto* keep = child<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"));
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     clipboard->setText(QStringLiteral("old"));
     kill->setPlainText(QStringLiteral("0123 4567"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_0")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_0")), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("0123 4567"));
 
     clipboard->setText(QStringLiteral("8888\r\n9999"));
     keep->setPlainText(QStringLiteral("replaced"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_3")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_3")), Qt::LeftButton);
     ConditionModel m;
     page.readInto(m);
     QCOMPARE(m.fe_dingzhixuan, QStringLiteral("8888\r\n9999"));
 
     // Each side's buttons act on their own field only.
     keep->setPlainText(QStringLiteral("5555"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_2")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_2")), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("5555"));
     clipboard->setText(QStringLiteral("1212"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_1")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_1")), Qt::LeftButton);
     QCOMPARE(kill->toPlainText(), QStringLiteral("1212"));
     QCOMPARE(keep->toPlainText(), QStringLiteral("5555"));
 
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_24")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_24")), Qt::LeftButton);
     QCOMPARE(kill->toPlainText(), QString());
     QCOMPARE(keep->toPlainText(), QStringLiteral("5555"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_25")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_25")), Qt::LeftButton);
     QCOMPARE(keep->toPlainText(), QString());
 }
 
 void TestHaomaPage::formLabelFollowsChoice()
 {
     HaomaPage page;
-    QVERIFY(NumbersPageTesting::showPage(page));
-    auto* label = must<QLabel>(&page, QStringLiteral("lbl_s_hm_form"));
-    auto* keepLabel = must<QLabel>(&page, QStringLiteral("lbl_d_hm_form"));
+    QVERIFY(PageTestKit::showPage(page));
+    auto* label = child<QLabel>(&page, QStringLiteral("lbl_s_hm_form"));
+    auto* keepLabel = child<QLabel>(&page, QStringLiteral("lbl_d_hm_form"));
     QCOMPARE(label->text(), QStringLiteral("直选"));
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
 
-    QTest::mouseClick(must<QRadioButton>(&page, QStringLiteral("rb_s_hm_1")), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(&page, QStringLiteral("rb_s_hm_1")), Qt::LeftButton);
     QCOMPARE(label->text(), QStringLiteral("组选"));
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     QCOMPARE(keepLabel->text(), QStringLiteral("直选"));
@@ -180,26 +168,24 @@ void TestHaomaPage::formLabelFollowsChoice()
 void TestHaomaPage::pageClear()
 {
     HaomaPage page;
-    QRandomGenerator rng(7);
-    ConditionModel m;
-    RandomModel::randomizeHaoma(m, rng);
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeHaoma, 7);
     m.rb_s_hm = 1;
     m.rb_d_hm = 1;
     m.fe_shazhixuan = QStringLiteral("1234");
     page.showFrom(m);
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_41")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_41")), Qt::LeftButton);
     page.setCountText(HaomaPage::Field::Keep, QStringLiteral("12"));
 
-    NumbersPageTesting::clearPage({&page}, ConditionPage::haoma);
+    PageTestKit::clearPage({&page}, ConditionPage::haoma);
 
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))->toPlainText(), QString());
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"))->toPlainText(), QString());
-    QVERIFY(must<QRadioButton>(&page, QStringLiteral("rb_s_hm_0"))->isChecked());
-    QVERIFY(must<QRadioButton>(&page, QStringLiteral("rb_d_hm_0"))->isChecked());
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_s_hm_form"))->text(), QStringLiteral("直选"));
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_d_hm_form"))->text(), QStringLiteral("直选"));
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_3"))->text(), QStringLiteral("0"));
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_5"))->text(), QStringLiteral("0"));
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))->toPlainText(), QString());
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"))->toPlainText(), QString());
+    QVERIFY(child<QRadioButton>(&page, QStringLiteral("rb_s_hm_0"))->isChecked());
+    QVERIFY(child<QRadioButton>(&page, QStringLiteral("rb_d_hm_0"))->isChecked());
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_s_hm_form"))->text(), QStringLiteral("直选"));
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_d_hm_form"))->text(), QStringLiteral("直选"));
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_3"))->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_5"))->text(), QStringLiteral("0"));
 }
 
 void TestHaomaPage::otherPageClearKeepsCounts()
@@ -211,9 +197,9 @@ void TestHaomaPage::otherPageClearKeepsCounts()
         return m;
     }());
     page.setCountText(HaomaPage::Field::Kill, QStringLiteral("2"));
-    NumbersPageTesting::clearPage({&page}, ConditionPage::renyierma);
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_3"))->text(), QStringLiteral("2"));
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))->toPlainText(),
+    PageTestKit::clearPage({&page}, ConditionPage::renyierma);
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_3"))->text(), QStringLiteral("2"));
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))->toPlainText(),
              QStringLiteral("1234 5678 "));
 }
 
@@ -225,10 +211,10 @@ void TestHaomaPage::fullClear()
     m.rb_d_hm = 1;
     page.showFrom(m);
     page.setCountText(HaomaPage::Field::Keep, QStringLiteral("1"));
-    NumbersPageTesting::clearAll({&page});
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"))->toPlainText(), QString());
-    QVERIFY(must<QRadioButton>(&page, QStringLiteral("rb_d_hm_0"))->isChecked());
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_d_hm_form"))->text(), QStringLiteral("直选"));
+    PageTestKit::clearAll({&page});
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"))->toPlainText(), QString());
+    QVERIFY(child<QRadioButton>(&page, QStringLiteral("rb_d_hm_0"))->isChecked());
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_d_hm_form"))->text(), QStringLiteral("直选"));
     QCOMPARE(page.countText(HaomaPage::Field::Keep), QStringLiteral("0"));
 }
 

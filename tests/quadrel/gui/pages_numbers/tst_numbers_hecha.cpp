@@ -1,5 +1,6 @@
 #include "MessageRecorder.h"
-#include "NumbersPageTesting.h"
+#include "ModelTestKit.h"
+#include "PageTestKit.h"
 #include "RandomModel.h"
 #include "pages/numbers/HechaEntry.h"
 #include "pages/numbers/TeShuTiaoJianPage.h"
@@ -15,7 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
-using NumbersPageTesting::must;
+using PageTestKit::child;
+using PageTestKit::clickRow;
 
 // The 和差 editor of the tab "特殊条件": quick fields, adds, refusals, the list and its clears.
 class TestHechaEditor : public QObject
@@ -45,12 +47,6 @@ QStringList listRow(ConditionList* list, int row)
     return list->rows().value(row);
 }
 
-void clickRow(ConditionList* list, int row)
-{
-    QTreeWidgetItem* item = list->topLevelItem(row - 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
 ConditionRows fiveRows()
 {
     ConditionRows rows;
@@ -60,12 +56,9 @@ ConditionRows fiveRows()
     return rows;
 }
 
-QStringList valuesOf(ConditionList* list)
+QStringList valuesOf(const ConditionList* list)
 {
-    QStringList values;
-    for (const QStringList& row : list->rows())
-        values << row.value(ListColumns::ZhiBiaoNeiRong);
-    return values;
+    return PageTestKit::column(list, ListColumns::ZhiBiaoNeiRong);
 }
 
 } // namespace
@@ -73,23 +66,7 @@ QStringList valuesOf(ConditionList* list)
 void TestHechaEditor::roundTrip()
 {
     TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        QRandomGenerator rng(seed);
-        ConditionModel m;
-        RandomModel::randomizeTeShuTiaoJian(m, rng);
-        page.showFrom(m);
-        ConditionModel m2;
-        page.readInto(m2);
-        QCOMPARE(m2.TV, m.TV);
-        QCOMPARE(m2.lv_hecha, m.lv_hecha);
-        QCOMPARE(m2.fe_hecha, m.fe_hecha);
-        QCOMPARE(m2.cb_hc, m.cb_hc);
-        QCOMPARE(m2.cb_HCKJ, m.cb_HCKJ);
-        QCOMPARE(m2.cb_hcrc, m.cb_hcrc);
-        QCOMPARE(m2.fe_hcrc, m.fe_hcrc);
-        QCOMPARE(m2.cb_zRc.isChecked(33), m.cb_zRc.isChecked(33));
-        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeTeShuTiaoJian);
 }
 
 void TestHechaEditor::rowRules_data()
@@ -163,12 +140,12 @@ void TestHechaEditor::addFromField()
 
     MessageRecorder messages;
     TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
-    auto* list = must<ConditionList>(&page, QStringLiteral("lv_hecha"));
+    auto* list = child<ConditionList>(&page, QStringLiteral("lv_hecha"));
     list->appendRow(
         {QStringLiteral("三码合"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")});
-    auto* field = must<QLineEdit>(&page, QStringLiteral("fe_hecha_%1").arg(k));
+    auto* field = child<QLineEdit>(&page, QStringLiteral("fe_hecha_%1").arg(k));
     QTest::keyClicks(field, typed);
-    QTest::mouseClick(must<QToolButton>(&page, QStringLiteral("img_hecha_add_%1").arg(k)), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(&page, QStringLiteral("img_hecha_add_%1").arg(k)), Qt::LeftButton);
 
     QCOMPARE(messages.count(), 0);
     QCOMPARE(list->rowCount(), 2);
@@ -181,8 +158,8 @@ void TestHechaEditor::emptyFieldIsRefused()
 {
     MessageRecorder messages;
     TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
-    auto* list = must<ConditionList>(&page, QStringLiteral("lv_hecha"));
-    QTest::mouseClick(must<QToolButton>(&page, QStringLiteral("img_hecha_add_3")), Qt::LeftButton);
+    auto* list = child<ConditionList>(&page, QStringLiteral("lv_hecha"));
+    QTest::mouseClick(child<QToolButton>(&page, QStringLiteral("img_hecha_add_3")), Qt::LeftButton);
     QCOMPARE(list->rowCount(), 0);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.lastText(), QStringLiteral("输入的数据有误，请检查！"));
@@ -193,16 +170,16 @@ void TestHechaEditor::emptyFieldIsRefused()
 void TestHechaEditor::repeatBoxRewritesField()
 {
     TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
-    QVERIFY(NumbersPageTesting::showPage(page));
+    QVERIFY(PageTestKit::showPage(page));
     ConditionModel m;
     m.fe_hecha[0] = QStringLiteral("0123=12:0");
     m.cb_hc[0] = false;
     m.fe_hecha[1] = QStringLiteral("45=1:1");
     m.cb_hc[1] = false; // shown as stored: showing never rewrites a field
     page.showFrom(m);
-    auto* field = must<QLineEdit>(&page, QStringLiteral("fe_hecha_0"));
-    auto* box = must<QCheckBox>(&page, QStringLiteral("cb_hc_0"));
-    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hecha_1"))->text(), QStringLiteral("45=1:1"));
+    auto* field = child<QLineEdit>(&page, QStringLiteral("fe_hecha_0"));
+    auto* box = child<QCheckBox>(&page, QStringLiteral("cb_hc_0"));
+    QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_hecha_1"))->text(), QStringLiteral("45=1:1"));
 
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(box->isChecked());
@@ -210,7 +187,7 @@ void TestHechaEditor::repeatBoxRewritesField()
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(field->text(), QStringLiteral("0123=12:0"));
     // Other fields are left alone.
-    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hecha_1"))->text(), QStringLiteral("45=1:1"));
+    QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_hecha_1"))->text(), QStringLiteral("45=1:1"));
     QCOMPARE(box->toolTip(), QStringLiteral("勾选：多个相同数字算一个；不勾选：多个相同数字算多个"));
 }
 
@@ -218,15 +195,15 @@ void TestHechaEditor::fieldActions()
 {
     TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
     QSignalSpy panel(&page, &TeShuTiaoJianPage::hechaPanelRequested);
-    auto* field = must<QLineEdit>(&page, QStringLiteral("fe_hecha_4"));
+    auto* field = child<QLineEdit>(&page, QStringLiteral("fe_hecha_4"));
     field->setText(QStringLiteral("12"));
-    auto* clear = must<QToolButton>(&page, QStringLiteral("img_hecha_clear_4"));
+    auto* clear = child<QToolButton>(&page, QStringLiteral("img_hecha_clear_4"));
     QCOMPARE(clear->toolTip(), QStringLiteral("清空输入内容"));
     QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(field->text(), QString());
 
     field->setText(QStringLiteral("34"));
-    auto* label = must<QLabel>(&page, QStringLiteral("lbl_hecha_4"));
+    auto* label = child<QLabel>(&page, QStringLiteral("lbl_hecha_4"));
     QCOMPARE(label->text(), QStringLiteral("三码差："));
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, label->rect().center(),
                                  label->mapToGlobal(label->rect().center()));
@@ -236,22 +213,22 @@ void TestHechaEditor::fieldActions()
     QTest::mouseDClick(field, Qt::LeftButton);
     QCOMPARE(panel.count(), 1);
     QCOMPARE(panel.at(0).at(0).toInt(), 4);
-    auto* keyboard = must<QToolButton>(&page, QStringLiteral("img_hecha_panel_4"));
+    auto* keyboard = child<QToolButton>(&page, QStringLiteral("img_hecha_panel_4"));
     QCOMPARE(keyboard->toolTip().isEmpty(), false);
     QVERIFY(!keyboard->isEnabled());
-    QCOMPARE(must<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->toolTip(),
+    QCOMPARE(child<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->toolTip(),
              QStringLiteral("提示：勾选此复选框后，计算将不再参考列表项，而是直接对文本框中内容进行计算"));
 }
 
 void TestHechaEditor::deleteWalksUpwards()
 {
     TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
-    QVERIFY(NumbersPageTesting::showPage(page));
+    QVERIFY(PageTestKit::showPage(page));
     ConditionModel m;
     m.lv_hecha = fiveRows();
     page.showFrom(m);
-    auto* list = must<ConditionList>(&page, QStringLiteral("lv_hecha"));
-    auto* remove = must<QPushButton>(&page, QStringLiteral("pb_hecha_6"));
+    auto* list = child<ConditionList>(&page, QStringLiteral("lv_hecha"));
+    auto* remove = child<QPushButton>(&page, QStringLiteral("pb_hecha_6"));
 
     clickRow(list, 5);
     for (int i = 0; i < 3; ++i)
@@ -275,17 +252,17 @@ void TestHechaEditor::deleteBeforeAnyClickRemovesRowOne()
     ConditionModel m;
     m.lv_hecha = fiveRows();
     page.showFrom(m);
-    auto* list = must<ConditionList>(&page, QStringLiteral("lv_hecha"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
+    auto* list = child<ConditionList>(&page, QStringLiteral("lv_hecha"));
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
     QCOMPARE(valuesOf(list), (QStringList{QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4"),
                                           QStringLiteral("r5")}));
     // A current row past the end removes the last row.
     list->setCurrentRowNumber(9);
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
     QCOMPARE(valuesOf(list), (QStringList{QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4")}));
 
     page.showFrom(ConditionModel{});
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
     QCOMPARE(list->rowCount(), 0);
 }
 
@@ -296,7 +273,7 @@ void TestHechaEditor::clearList()
     m.lv_hecha = fiveRows();
     m.fe_hecha[0] = QStringLiteral("0123");
     page.showFrom(m);
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_hecha_7")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_hecha_7")), Qt::LeftButton);
     ConditionModel read;
     page.readInto(read);
     QVERIFY(read.lv_hecha.isEmpty());
@@ -306,10 +283,8 @@ void TestHechaEditor::clearList()
 void TestHechaEditor::pageClear()
 {
     TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
-    QVERIFY(NumbersPageTesting::showPage(page));
-    QRandomGenerator rng(5);
-    ConditionModel m;
-    RandomModel::randomizeTeShuTiaoJian(m, rng);
+    QVERIFY(PageTestKit::showPage(page));
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeTeShuTiaoJian, 5);
     m.lv_hecha = fiveRows();
     m.fe_hecha[2] = QStringLiteral("12=3:0");
     m.cb_hc[2] = false;
@@ -318,20 +293,20 @@ void TestHechaEditor::pageClear()
     m.fe_hcrc = {QStringLiteral("3"), QStringLiteral("4")};
     m.cb_zRc.setChecked(33, false);
     page.showFrom(m);
-    auto* list = must<ConditionList>(&page, QStringLiteral("lv_hecha"));
+    auto* list = child<ConditionList>(&page, QStringLiteral("lv_hecha"));
     clickRow(list, 4);
 
-    NumbersPageTesting::clearPage({&page}, ConditionPage::teshutiaojian);
+    PageTestKit::clearPage({&page}, ConditionPage::teshutiaojian);
 
     for (int k = 0; k < 6; ++k) {
-        QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hecha_%1").arg(k))->text(), QString());
-        QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_hc_%1").arg(k))->isChecked());
+        QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_hecha_%1").arg(k))->text(), QString());
+        QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_hc_%1").arg(k))->isChecked());
     }
-    QVERIFY(!must<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->isChecked());
-    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_hcrc"))->isChecked());
-    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_zRc_33"))->isChecked());
-    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hcrc_0"))->text(), QStringLiteral("0"));
-    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hcrc_1"))->text(), QStringLiteral("0"));
+    QVERIFY(!child<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->isChecked());
+    QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_hcrc"))->isChecked());
+    QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_zRc_33"))->isChecked());
+    QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_hcrc_0"))->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_hcrc_1"))->text(), QStringLiteral("0"));
     QCOMPARE(list->rowCount(), 0);
 
     // The row clicked before the clear is forgotten: a delete removes row 1 again.
@@ -339,25 +314,23 @@ void TestHechaEditor::pageClear()
     page.readInto(refill);
     refill.lv_hecha = fiveRows();
     page.showFrom(refill);
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_hecha_6")), Qt::LeftButton);
     QCOMPARE(valuesOf(list).value(0), QStringLiteral("r2"));
 }
 
 void TestHechaEditor::fullClear()
 {
     TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
-    QRandomGenerator rng(9);
-    ConditionModel m;
-    RandomModel::randomizeTeShuTiaoJian(m, rng);
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeTeShuTiaoJian, 9);
     m.lv_hecha = fiveRows();
     m.cb_HCKJ = true;
     m.fe_hecha[5] = QStringLiteral("7");
     page.showFrom(m);
-    NumbersPageTesting::clearAll({&page});
-    QCOMPARE(must<ConditionList>(&page, QStringLiteral("lv_hecha"))->rowCount(), 0);
-    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hecha_5"))->text(), QString());
-    QVERIFY(!must<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->isChecked());
-    QCOMPARE(must<QLineEdit>(&page, QStringLiteral("fe_hcrc_1"))->text(), QStringLiteral("0"));
+    PageTestKit::clearAll({&page});
+    QCOMPARE(child<ConditionList>(&page, QStringLiteral("lv_hecha"))->rowCount(), 0);
+    QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_hecha_5"))->text(), QString());
+    QVERIFY(!child<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->isChecked());
+    QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_hcrc_1"))->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestHechaEditor)

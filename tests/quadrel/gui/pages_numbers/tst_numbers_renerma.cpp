@@ -1,4 +1,5 @@
-#include "NumbersPageTesting.h"
+#include "ModelTestKit.h"
+#include "PageTestKit.h"
 #include "RandomModel.h"
 #include "pages/numbers/RenErMaPage.h"
 
@@ -10,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using NumbersPageTesting::must;
+using PageTestKit::child;
 
 // The tab "任二码": two-digit codes to kill and to keep.
 class TestRenErMaPage : public QObject
@@ -29,19 +30,7 @@ private slots:
 void TestRenErMaPage::roundTrip()
 {
     RenErMaPage page;
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        QRandomGenerator rng(seed);
-        ConditionModel m;
-        RandomModel::randomizeRenErMa(m, rng);
-        page.showFrom(m);
-        ConditionModel m2;
-        page.readInto(m2);
-        QCOMPARE(m2.fe_sha2ma, m.fe_sha2ma);
-        QCOMPARE(m2.fe_ding2ma, m.fe_ding2ma);
-        QCOMPARE(m2.cb_zRc.isChecked(15), m.cb_zRc.isChecked(15));
-        QCOMPARE(m2.cb_zRc.isChecked(16), m.cb_zRc.isChecked(16));
-        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeRenErMa);
 }
 
 void TestRenErMaPage::normalise_data()
@@ -95,50 +84,49 @@ void TestRenErMaPage::normalise()
     QFETCH(QString, count);
 
     RenErMaPage page;
-    must<QLabel>(&page, countLabel)->setText(QStringLiteral("7"));
-    must<QLabel>(&page, otherLabel)->setText(QStringLiteral("5"));
-    must<QPlainTextEdit>(&page, field)->setPlainText(typed);
-    QTest::mouseClick(must<QPushButton>(&page, button), Qt::LeftButton);
-    QCOMPARE(must<QPlainTextEdit>(&page, field)->toPlainText(), normalised);
-    QCOMPARE(must<QLabel>(&page, countLabel)->text(), count);
-    QCOMPARE(must<QLabel>(&page, otherLabel)->text(), QStringLiteral("5"));
+    child<QLabel>(&page, countLabel)->setText(QStringLiteral("7"));
+    child<QLabel>(&page, otherLabel)->setText(QStringLiteral("5"));
+    child<QPlainTextEdit>(&page, field)->setPlainText(typed);
+    QTest::mouseClick(child<QPushButton>(&page, button), Qt::LeftButton);
+    QCOMPARE(child<QPlainTextEdit>(&page, field)->toPlainText(), normalised);
+    QCOMPARE(child<QLabel>(&page, countLabel)->text(), count);
+    QCOMPARE(child<QLabel>(&page, otherLabel)->text(), QStringLiteral("5"));
 }
 
 void TestRenErMaPage::copyPasteClear()
 {
     RenErMaPage page;
-    auto* kill = must<QPlainTextEdit>(&page, QStringLiteral("fe_sha2ma"));
-    auto* keep = must<QPlainTextEdit>(&page, QStringLiteral("fe_ding2ma"));
+    auto* kill = child<QPlainTextEdit>(&page, QStringLiteral("fe_sha2ma"));
+    auto* keep = child<QPlainTextEdit>(&page, QStringLiteral("fe_ding2ma"));
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     kill->setPlainText(QStringLiteral("01 23"));
     keep->setPlainText(QStringLiteral("45 67"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_8")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_8")), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("01 23"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_10")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_10")), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("45 67"));
 
     clipboard->setText(QStringLiteral("89"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_9")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_9")), Qt::LeftButton);
     QCOMPARE(kill->toPlainText(), QStringLiteral("89"));
     clipboard->setText(QStringLiteral("12"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_11")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_11")), Qt::LeftButton);
     QCOMPARE(keep->toPlainText(), QStringLiteral("12"));
 
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_28")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_28")), Qt::LeftButton);
     QCOMPARE(kill->toPlainText(), QString());
     QCOMPARE(keep->toPlainText(), QStringLiteral("12"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_29")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_29")), Qt::LeftButton);
     QCOMPARE(keep->toPlainText(), QString());
 }
 
 void TestRenErMaPage::advancedWindowIsPending()
 {
     RenErMaPage page;
-    auto* advanced = must<QPushButton>(&page, QStringLiteral("pb_lm"));
+    auto* advanced = child<QPushButton>(&page, QStringLiteral("pb_lm"));
     QCOMPARE(advanced->text(), QStringLiteral("任意两码高级功能"));
-    QVERIFY(!advanced->isEnabled());
-    QVERIFY(!advanced->toolTip().isEmpty());
+    PageTestKit::checkPending(advanced);
 }
 
 void TestRenErMaPage::pageClear()
@@ -150,20 +138,20 @@ void TestRenErMaPage::pageClear()
     m.cb_zRc.setChecked(15, false);
     m.cb_zRc.setChecked(16, false);
     page.showFrom(m);
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_43")), Qt::LeftButton);
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_44")), Qt::LeftButton);
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_9"))->text(), QStringLiteral("2"));
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_43")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_44")), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_9"))->text(), QStringLiteral("2"));
 
-    NumbersPageTesting::clearPage({&page}, ConditionPage::renyisanma);
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_9"))->text(), QStringLiteral("2"));
+    PageTestKit::clearPage({&page}, ConditionPage::renyisanma);
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_9"))->text(), QStringLiteral("2"));
 
-    NumbersPageTesting::clearPage({&page}, ConditionPage::renyierma);
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_sha2ma"))->toPlainText(), QString());
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_ding2ma"))->toPlainText(), QString());
-    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_zRc_15"))->isChecked());
-    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_zRc_16"))->isChecked());
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_9"))->text(), QStringLiteral("0"));
-    QCOMPARE(must<QLabel>(&page, QStringLiteral("lbl_10"))->text(), QStringLiteral("0"));
+    PageTestKit::clearPage({&page}, ConditionPage::renyierma);
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_sha2ma"))->toPlainText(), QString());
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_ding2ma"))->toPlainText(), QString());
+    QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_zRc_15"))->isChecked());
+    QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_zRc_16"))->isChecked());
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_9"))->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_10"))->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestRenErMaPage)

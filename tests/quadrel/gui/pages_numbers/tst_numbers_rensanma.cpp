@@ -1,5 +1,6 @@
 #include "MessageRecorder.h"
-#include "NumbersPageTesting.h"
+#include "ModelTestKit.h"
+#include "PageTestKit.h"
 #include "RandomModel.h"
 #include "pages/numbers/RenSanMaPage.h"
 
@@ -12,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using NumbersPageTesting::must;
+using PageTestKit::child;
 
 // The tab "任三码": three-digit codes to kill and to keep, in group form.
 class TestRenSanMaPage : public QObject
@@ -32,19 +33,7 @@ private slots:
 void TestRenSanMaPage::roundTrip()
 {
     RenSanMaPage page;
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        QRandomGenerator rng(seed);
-        ConditionModel m;
-        RandomModel::randomizeRenSanMa(m, rng);
-        page.showFrom(m);
-        ConditionModel m2;
-        page.readInto(m2);
-        QCOMPARE(m2.fe_sha3ma, m.fe_sha3ma);
-        QCOMPARE(m2.fe_ding3ma, m.fe_ding3ma);
-        QCOMPARE(m2.cb_zRc.isChecked(19), m.cb_zRc.isChecked(19));
-        QCOMPARE(m2.cb_zRc.isChecked(20), m.cb_zRc.isChecked(20));
-        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeRenSanMa);
 }
 
 void TestRenSanMaPage::normalise_data()
@@ -88,9 +77,9 @@ void TestRenSanMaPage::normalise()
 
     MessageRecorder messages;
     RenSanMaPage page;
-    must<QPlainTextEdit>(&page, field)->setPlainText(typed);
-    QTest::mouseClick(must<QPushButton>(&page, button), Qt::LeftButton);
-    QCOMPARE(must<QPlainTextEdit>(&page, field)->toPlainText(), normalised);
+    child<QPlainTextEdit>(&page, field)->setPlainText(typed);
+    QTest::mouseClick(child<QPushButton>(&page, button), Qt::LeftButton);
+    QCOMPARE(child<QPlainTextEdit>(&page, field)->toPlainText(), normalised);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.lastText(), QStringLiteral("数据格式化完毕！"));
     QCOMPARE(messages.messages().last().title, QStringLiteral("操作提示"));
@@ -101,7 +90,7 @@ void TestRenSanMaPage::noteLabels()
     MessageRecorder messages;
     RenSanMaPage page;
     for (const char* name : {"lbl_zuxuan_0", "lbl_zuxuan_1"}) {
-        auto* note = must<QLabel>(&page, QString::fromLatin1(name));
+        auto* note = child<QLabel>(&page, QString::fromLatin1(name));
         QCOMPARE(note->text(), QStringLiteral("号码为组选形式"));
         QTest::mouseClick(note, Qt::LeftButton);
     }
@@ -119,28 +108,27 @@ void TestRenSanMaPage::noteLabels()
 void TestRenSanMaPage::pasteClear()
 {
     RenSanMaPage page;
-    auto* kill = must<QPlainTextEdit>(&page, QStringLiteral("fe_sha3ma"));
-    auto* keep = must<QPlainTextEdit>(&page, QStringLiteral("fe_ding3ma"));
+    auto* kill = child<QPlainTextEdit>(&page, QStringLiteral("fe_sha3ma"));
+    auto* keep = child<QPlainTextEdit>(&page, QStringLiteral("fe_ding3ma"));
     QGuiApplication::clipboard()->setText(QStringLiteral("123 456"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_21")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_21")), Qt::LeftButton);
     QCOMPARE(kill->toPlainText(), QStringLiteral("123 456"));
     QGuiApplication::clipboard()->setText(QStringLiteral("789"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_23")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_23")), Qt::LeftButton);
     QCOMPARE(keep->toPlainText(), QStringLiteral("789"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_30")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_30")), Qt::LeftButton);
     QCOMPARE(kill->toPlainText(), QString());
     QCOMPARE(keep->toPlainText(), QStringLiteral("789"));
-    QTest::mouseClick(must<QPushButton>(&page, QStringLiteral("pb_31")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_31")), Qt::LeftButton);
     QCOMPARE(keep->toPlainText(), QString());
 }
 
 void TestRenSanMaPage::advancedWindowIsPending()
 {
     RenSanMaPage page;
-    auto* advanced = must<QPushButton>(&page, QStringLiteral("pb_3m"));
+    auto* advanced = child<QPushButton>(&page, QStringLiteral("pb_3m"));
     QCOMPARE(advanced->text(), QStringLiteral("任意三码高级功能"));
-    QVERIFY(!advanced->isEnabled());
-    QVERIFY(!advanced->toolTip().isEmpty());
+    PageTestKit::checkPending(advanced);
 }
 
 void TestRenSanMaPage::pageClear()
@@ -152,15 +140,15 @@ void TestRenSanMaPage::pageClear()
     m.cb_zRc.setChecked(19, false);
     m.cb_zRc.setChecked(20, false);
     page.showFrom(m);
-    NumbersPageTesting::clearPage({&page}, ConditionPage::renyierma);
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_sha3ma"))->toPlainText(), QStringLiteral("123"));
-    QVERIFY(!must<QCheckBox>(&page, QStringLiteral("cb_zRc_19"))->isChecked());
+    PageTestKit::clearPage({&page}, ConditionPage::renyierma);
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_sha3ma"))->toPlainText(), QStringLiteral("123"));
+    QVERIFY(!child<QCheckBox>(&page, QStringLiteral("cb_zRc_19"))->isChecked());
 
-    NumbersPageTesting::clearPage({&page}, ConditionPage::renyisanma);
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_sha3ma"))->toPlainText(), QString());
-    QCOMPARE(must<QPlainTextEdit>(&page, QStringLiteral("fe_ding3ma"))->toPlainText(), QString());
-    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_zRc_19"))->isChecked());
-    QVERIFY(must<QCheckBox>(&page, QStringLiteral("cb_zRc_20"))->isChecked());
+    PageTestKit::clearPage({&page}, ConditionPage::renyisanma);
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_sha3ma"))->toPlainText(), QString());
+    QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_ding3ma"))->toPlainText(), QString());
+    QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_zRc_19"))->isChecked());
+    QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_zRc_20"))->isChecked());
 }
 
 QTEST_MAIN(TestRenSanMaPage)

@@ -1,4 +1,4 @@
-#include "NumbersPageTesting.h"
+#include "PageTestKit.h"
 #include "pages/numbers/TeShuTiaoJianPage.h"
 
 #include <QAction>
@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-using NumbersPageTesting::must;
+using PageTestKit::child;
 
 // The special-shape tree `TV` of the tab "特殊条件".
 class TestSpecialShapeTree : public QObject
@@ -49,8 +49,8 @@ private:
 void TestSpecialShapeTree::init()
 {
     m_page = new TeShuTiaoJianPage(QStringLiteral("/nonexistent"));
-    QVERIFY(NumbersPageTesting::showPage(*m_page));
-    m_tree = must<QTreeWidget>(m_page, QStringLiteral("TV"));
+    QVERIFY(PageTestKit::showPage(*m_page));
+    m_tree = child<QTreeWidget>(m_page, QStringLiteral("TV"));
 }
 
 void TestSpecialShapeTree::cleanup()
@@ -188,7 +188,7 @@ void TestSpecialShapeTree::parentShownCheckedWhenAllLeavesAre()
 
 void TestSpecialShapeTree::clearButtonHidesUntilSomethingIsChecked()
 {
-    auto* clear = must<QPushButton>(m_page, QStringLiteral("pb_Clear_13"));
+    auto* clear = child<QPushButton>(m_page, QStringLiteral("pb_Clear_13"));
     QCOMPARE(clear->text(), QStringLiteral("清空"));
     QVERIFY(!clear->isHidden());
     m_tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -203,7 +203,7 @@ void TestSpecialShapeTree::clearButtonHidesUntilSomethingIsChecked()
             QCOMPARE(parent->child(c)->checkState(0), Qt::Unchecked);
     }
 
-    auto* timer = must<QTimer>(m_page, QStringLiteral("tmr_TV_clear"));
+    auto* timer = child<QTimer>(m_page, QStringLiteral("tmr_TV_clear"));
     QCOMPARE(timer->interval(), 100);
     QSignalSpy ticks(timer, &QTimer::timeout);
     QVERIFY(ticks.wait(2000));
@@ -216,7 +216,7 @@ void TestSpecialShapeTree::clearButtonHidesUntilSomethingIsChecked()
 void TestSpecialShapeTree::viewNumbersWithoutViewerIsPending()
 {
     rightClick(leaf(QStringLiteral("四星上山")));
-    auto* menu = must<QMenu>(m_page, QStringLiteral("menu_TV"));
+    auto* menu = child<QMenu>(m_page, QStringLiteral("menu_TV"));
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->actions().size(), 1);
     QAction* view = menu->actions().first();
@@ -232,7 +232,7 @@ void TestSpecialShapeTree::viewNumbersAsksTheViewer()
     connect(m_page, &TeShuTiaoJianPage::specialNumbersRequested, this,
             [&asked](const QString& text) { asked << text; });
     rightClick(leaf(QStringLiteral("四星二连-方式2-ABDE-直选")));
-    auto* menu = must<QMenu>(m_page, QStringLiteral("menu_TV"));
+    auto* menu = child<QMenu>(m_page, QStringLiteral("menu_TV"));
     QTRY_VERIFY(menu->isVisible());
     QAction* view = menu->actions().first();
     QVERIFY(view->isEnabled());
@@ -244,7 +244,7 @@ void TestSpecialShapeTree::viewNumbersAsksTheViewer()
 void TestSpecialShapeTree::noMenuOnParent()
 {
     rightClick(m_tree->topLevelItem(2));
-    auto* menu = must<QMenu>(m_page, QStringLiteral("menu_TV"));
+    auto* menu = child<QMenu>(m_page, QStringLiteral("menu_TV"));
     QApplication::processEvents();
     QVERIFY(!menu->isVisible());
 }
@@ -262,7 +262,7 @@ void TestSpecialShapeTree::pictures()
     folder.fill(QColor(10, 200, 30));
     QVERIFY(folder.save(programDir.filePath(QStringLiteral("icon/文件夹.bmp")), "BMP"));
     TeShuTiaoJianPage withPictures(programDir.path());
-    auto* tree = must<QTreeWidget>(&withPictures, QStringLiteral("TV"));
+    auto* tree = child<QTreeWidget>(&withPictures, QStringLiteral("TV"));
     const QImage shown = tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
     QCOMPARE(shown.pixelColor(8, 8), QColor(10, 200, 30));
     QVERIFY(!tree->topLevelItem(0)->child(0)->icon(0).isNull());
@@ -272,7 +272,7 @@ void TestSpecialShapeTree::fullClearUnchecksEverything()
 {
     m_tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
     leaf(QStringLiteral("四星正N型"))->setCheckState(0, Qt::Checked);
-    NumbersPageTesting::clearAll({m_page});
+    PageTestKit::clearAll({m_page});
     for (int p = 0; p < m_tree->topLevelItemCount(); ++p) {
         QTreeWidgetItem* parent = m_tree->topLevelItem(p);
         QCOMPARE(parent->checkState(0), Qt::Unchecked);

@@ -1,7 +1,7 @@
 // The tab "定位二码": bindings, the position-pair editors and the page clears.
-#include "PositionalTestKit.h"
+#include "ModelTestKit.h"
+#include "PageTestKit.h"
 #include "RandomModel.h"
-#include "model/PageClearing.h"
 #include "pages/positional/DingWeiErMaPage.h"
 #include "widgets/ConditionList.h"
 
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using namespace PositionalTestKit;
+using namespace PageTestKit;
 
 namespace {
 // The members the page shows, as a default model holds them, copied into `model`.
@@ -36,12 +36,12 @@ void resetPageMembers(ConditionModel& model)
 }
 } // namespace
 
-class TestDingWeiErMaPage : public QObject
+class TestDingWeiErMaPage : public PageTestCase<DingWeiErMaPage>
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { QVERIFY(openPage()); }
+    void cleanup() { closePage(); }
 
     void controlsAtStart();
     void roundTrip();
@@ -58,25 +58,7 @@ private slots:
 
 private:
     void addPair(bool keep, int first, int second, const QString& field);
-
-    DingWeiErMaPage* m_page = nullptr;
-    MessageRecorder* m_messages = nullptr;
 };
-
-void TestDingWeiErMaPage::init()
-{
-    m_messages = new MessageRecorder;
-    m_page = new DingWeiErMaPage;
-    m_page->resize(640, 560);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page));
-}
-
-void TestDingWeiErMaPage::cleanup()
-{
-    delete m_page;
-    delete m_messages;
-}
 
 void TestDingWeiErMaPage::addPair(bool keep, int first, int second, const QString& field)
 {
@@ -136,42 +118,19 @@ void TestDingWeiErMaPage::controlsAtStart()
     QVERIFY(child<QRadioButton>(m_page, QStringLiteral("rb_dwduoma_6"))->isChecked());
     QVERIFY(child<QLineEdit>(m_page, QStringLiteral("fe_dz_0"))->text().isEmpty());
 
-    ConditionModel read;
-    m_page->readInto(read);
-    QVERIFY(read == ConditionModel{});
+    ModelTestKit::checkRead(*m_page, ConditionModel(), ConditionModel());
 }
 
 void TestDingWeiErMaPage::roundTrip()
 {
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        QRandomGenerator rng(seed);
-        ConditionModel m;
-        RandomModel::randomizeDingWeiErMa(m, rng);
-        m_page->showFrom(m);
-        ConditionModel m2;
-        m_page->readInto(m2);
-        QCOMPARE(m2.lv_dw2m_s, m.lv_dw2m_s);
-        QCOMPARE(m2.lv_dw2m_d, m.lv_dw2m_d);
-        QCOMPARE(m2.cb_dwlm_rc, m.cb_dwlm_rc);
-        QCOMPARE(m2.cb_dwlm_rc_d, m.cb_dwlm_rc_d);
-        QCOMPARE(m2.fe_dwlm_s_rc, m.fe_dwlm_s_rc);
-        QCOMPARE(m2.fe_dwlm_d_rc, m.fe_dwlm_d_rc);
-        QCOMPARE(m2.rb_dwduoma, m.rb_dwduoma);
-        QCOMPARE(m2.fe_dz, m.fe_dz);
-        QCOMPARE(m2.cb_ZRC_dz, m.cb_ZRC_dz);
-        QCOMPARE(m2.cb_zRc.isChecked(17), m.cb_zRc.isChecked(17));
-        QCOMPARE(m2.cb_zRc.isChecked(18), m.cb_zRc.isChecked(18));
-        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeDingWeiErMa);
 }
 
 void TestDingWeiErMaPage::readTouchesOnlyItsMembers()
 {
     // A model whose other members all differ from the defaults, and whose own members differ
     // from what the page shows.
-    QRandomGenerator rng(7);
-    ConditionModel other;
-    RandomModel::randomizeDingWeiErMa(other, rng);
+    ConditionModel other = RandomModel::seeded(RandomModel::randomizeDingWeiErMa, 7);
     other.lv_s_dwsanma = {{QStringLiteral("1,2,3"), QStringLiteral("123 ")}};
     other.rb_dwduoma[0] = false;
     other.rb_dwduoma[1] = true;
@@ -181,8 +140,7 @@ void TestDingWeiErMaPage::readTouchesOnlyItsMembers()
 
     ConditionModel expected = other;
     resetPageMembers(expected);
-    m_page->readInto(other);
-    QVERIFY(other == expected);
+    ModelTestKit::checkRead(*m_page, other, expected);
 }
 
 void TestDingWeiErMaPage::add_data()
@@ -239,14 +197,7 @@ void TestDingWeiErMaPage::add()
         QCOMPARE(own->topLevelItem(1)->text(0), QStringLiteral("2"));
         QVERIFY(fieldEdit->toPlainText().isEmpty());
     }
-    if (message.isEmpty()) {
-        QCOMPARE(m_messages->count(), 0);
-    } else {
-        QCOMPARE(m_messages->count(), 1);
-        QCOMPARE(m_messages->lastText(), message);
-        QCOMPARE(m_messages->messages().last().title, QStringLiteral("操作提示"));
-        QCOMPARE(m_messages->messages().last().icon, MessageSink::Icon::Information);
-    }
+    checkPrompt(*m_messages, message);
     // The choices keep their selection.
     QCOMPARE(child<QComboBox>(m_page, keep ? QStringLiteral("cbx_dw_2") : QStringLiteral("cbx_dw_0"))
                  ->currentIndex(),
@@ -369,11 +320,7 @@ void TestDingWeiErMaPage::pageClear()
     child<QComboBox>(m_page, QStringLiteral("cbx_dw_1"))->setCurrentIndex(3);
     child<QPlainTextEdit>(m_page, QStringLiteral("fe_dw2m_s"))->setPlainText(QStringLiteral("56"));
 
-    ConditionModel model;
-    m_page->readInto(model);
-    ClearPage(model, ConditionPage::dingweierma);
-    m_page->showFrom(model);
-    m_page->resetEditors(ConditionPage::dingweierma);
+    clearPage({m_page}, ConditionPage::dingweierma);
 
     QCOMPARE(child<ConditionList>(m_page, QStringLiteral("lv_dw2m_s"))->rowCount(), 0);
     QCOMPARE(child<ConditionList>(m_page, QStringLiteral("lv_dw2m_d"))->rowCount(), 0);
@@ -399,13 +346,7 @@ void TestDingWeiErMaPage::fullClear()
     child<QLineEdit>(m_page, QStringLiteral("fe_dz_0"))->setText(QStringLiteral("1234"));
     addPair(false, 0, 1, QStringLiteral("12"));
 
-    ConditionModel model;
-    m_page->readInto(model);
-    ClearAllConditions(model);
-    m_page->showFrom(model);
-    for (int p = 0; p < kConditionPageCount; ++p)
-        m_page->resetEditors(ConditionPage(p));
-    m_page->resetEditorsForFullClear();
+    clearAll({m_page});
 
     for (int i = 0; i < 4; ++i)
         QCOMPARE(child<QComboBox>(m_page, QStringLiteral("cbx_dw_") + QString::number(i))->currentText(),

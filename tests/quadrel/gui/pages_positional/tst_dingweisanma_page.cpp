@@ -1,7 +1,7 @@
 // The tab "定位三码": bindings, the position-triple editors and the page clears.
-#include "PositionalTestKit.h"
+#include "ModelTestKit.h"
+#include "PageTestKit.h"
 #include "RandomModel.h"
-#include "model/PageClearing.h"
 #include "pages/positional/DingWeiSanMaPage.h"
 #include "widgets/ConditionList.h"
 
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using namespace PositionalTestKit;
+using namespace PageTestKit;
 
 namespace {
 struct Side
@@ -58,6 +58,14 @@ Side side(bool keep)
             QStringLiteral("cb_zRc_40")};
 }
 
+// The rows of a test run once for each editor: 杀 and 定.
+void addSideRows()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("杀") << false;
+    QTest::newRow("定") << true;
+}
+
 ConditionRows fiveRows()
 {
     ConditionRows rows;
@@ -67,12 +75,12 @@ ConditionRows fiveRows()
 }
 } // namespace
 
-class TestDingWeiSanMaPage : public QObject
+class TestDingWeiSanMaPage : public PageTestCase<DingWeiSanMaPage>
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { QVERIFY(openPage()); }
+    void cleanup() { closePage(); }
 
     void controlsAtStart_data();
     void controlsAtStart();
@@ -90,25 +98,7 @@ private slots:
 
 private:
     void addTriple(bool keep, int choice, const QString& field);
-
-    DingWeiSanMaPage* m_page = nullptr;
-    MessageRecorder* m_messages = nullptr;
 };
-
-void TestDingWeiSanMaPage::init()
-{
-    m_messages = new MessageRecorder;
-    m_page = new DingWeiSanMaPage;
-    m_page->resize(640, 560);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page));
-}
-
-void TestDingWeiSanMaPage::cleanup()
-{
-    delete m_page;
-    delete m_messages;
-}
 
 void TestDingWeiSanMaPage::addTriple(bool keep, int choice, const QString& field)
 {
@@ -162,31 +152,12 @@ void TestDingWeiSanMaPage::controlsAtStart()
 
 void TestDingWeiSanMaPage::roundTrip()
 {
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        QRandomGenerator rng(seed);
-        ConditionModel m;
-        RandomModel::randomizeDingWeiSanMa(m, rng);
-        m_page->showFrom(m);
-        ConditionModel m2;
-        m_page->readInto(m2);
-        QCOMPARE(m2.lv_s_dwsanma, m.lv_s_dwsanma);
-        QCOMPARE(m2.lv_d_dwsanma, m.lv_d_dwsanma);
-        QCOMPARE(m2.cb_s_dwsanma_rc, m.cb_s_dwsanma_rc);
-        QCOMPARE(m2.cb_d_dwsanma_rc, m.cb_d_dwsanma_rc);
-        QCOMPARE(m2.fe_s_dwsanma_rc, m.fe_s_dwsanma_rc);
-        QCOMPARE(m2.fe_d_dwsanma_rc, m.fe_d_dwsanma_rc);
-        QCOMPARE(m2.rb_dwduoma, m.rb_dwduoma);
-        QCOMPARE(m2.cb_zRc.isChecked(40), m.cb_zRc.isChecked(40));
-        QCOMPARE(m2.cb_zRc.isChecked(41), m.cb_zRc.isChecked(41));
-        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeDingWeiSanMa);
 }
 
 void TestDingWeiSanMaPage::readTouchesOnlyItsMembers()
 {
-    QRandomGenerator rng(11);
-    ConditionModel other;
-    RandomModel::randomizeDingWeiSanMa(other, rng);
+    ConditionModel other = RandomModel::seeded(RandomModel::randomizeDingWeiSanMa, 11);
     other.lv_dw2m_s = {{QStringLiteral("千-百"), QStringLiteral("12 ")}};
     other.rb_dwduoma[4] = false;
     other.rb_dwduoma[5] = true;
@@ -206,8 +177,7 @@ void TestDingWeiSanMaPage::readTouchesOnlyItsMembers()
         expected.rb_dwduoma[i] = fresh.rb_dwduoma[i];
     expected.cb_zRc.setChecked(40, true);
     expected.cb_zRc.setChecked(41, true);
-    m_page->readInto(other);
-    QVERIFY(other == expected);
+    ModelTestKit::checkRead(*m_page, other, expected);
 }
 
 void TestDingWeiSanMaPage::add_data()
@@ -251,22 +221,13 @@ void TestDingWeiSanMaPage::add()
         QCOMPARE(own->topLevelItem(0)->text(0), QStringLiteral("1"));
         QVERIFY(edit->toPlainText().isEmpty());
     }
-    if (message.isEmpty()) {
-        QCOMPARE(m_messages->count(), 0);
-    } else {
-        QCOMPARE(m_messages->count(), 1);
-        QCOMPARE(m_messages->lastText(), message);
-        QCOMPARE(m_messages->messages().last().title, QStringLiteral("操作提示"));
-        QCOMPARE(m_messages->messages().last().icon, MessageSink::Icon::Information);
-    }
+    checkPrompt(*m_messages, message);
     QCOMPARE(child<QComboBox>(m_page, side(keep).choice)->currentIndex(), choice);
 }
 
 void TestDingWeiSanMaPage::fieldActions_data()
 {
-    QTest::addColumn<bool>("keep");
-    QTest::newRow("杀") << false;
-    QTest::newRow("定") << true;
+    addSideRows();
 }
 
 void TestDingWeiSanMaPage::fieldActions()
@@ -296,9 +257,7 @@ void TestDingWeiSanMaPage::fieldActions()
 
 void TestDingWeiSanMaPage::deleteRule_data()
 {
-    QTest::addColumn<bool>("keep");
-    QTest::newRow("杀") << false;
-    QTest::newRow("定") << true;
+    addSideRows();
 }
 
 void TestDingWeiSanMaPage::deleteRule()
@@ -348,11 +307,7 @@ void TestDingWeiSanMaPage::pageClear()
         child<QPlainTextEdit>(m_page, s.field)->setPlainText(QStringLiteral("456"));
     }
 
-    ConditionModel model;
-    m_page->readInto(model);
-    ClearPage(model, ConditionPage::dingweisanma);
-    m_page->showFrom(model);
-    m_page->resetEditors(ConditionPage::dingweisanma);
+    clearPage({m_page}, ConditionPage::dingweisanma);
 
     for (bool keep : {false, true}) {
         const Side s = side(keep);
@@ -376,13 +331,7 @@ void TestDingWeiSanMaPage::fullClear()
         child<QLineEdit>(m_page, side(keep).high)->setText(QStringLiteral("2"));
     }
 
-    ConditionModel model;
-    m_page->readInto(model);
-    ClearAllConditions(model);
-    m_page->showFrom(model);
-    for (int p = 0; p < kConditionPageCount; ++p)
-        m_page->resetEditors(ConditionPage(p));
-    m_page->resetEditorsForFullClear();
+    clearAll({m_page});
 
     for (bool keep : {false, true}) {
         const Side s = side(keep);

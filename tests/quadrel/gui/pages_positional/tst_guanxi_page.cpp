@@ -1,7 +1,7 @@
 // The tab "关  系": bindings, the eight digit rows, the 定位关系 editor and the page clear.
-#include "PositionalTestKit.h"
+#include "ModelTestKit.h"
+#include "PageTestKit.h"
 #include "RandomModel.h"
-#include "model/PageClearing.h"
 #include "pages/positional/GuanXiPage.h"
 #include "widgets/ConditionList.h"
 
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace PositionalTestKit;
+using namespace PageTestKit;
 
 namespace {
 const QStringList kRowNames{QStringLiteral("cb_zdz"),  QStringLiteral("cb_zxz"),  QStringLiteral("cb_zwjw"),
@@ -29,12 +29,12 @@ ConditionRows fiveRelations()
 }
 } // namespace
 
-class TestGuanXiPage : public QObject
+class TestGuanXiPage : public PageTestCase<GuanXiPage>
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { QVERIFY(openPage()); }
+    void cleanup() { closePage(); }
 
     void controlsAtStart();
     void roundTrip();
@@ -52,25 +52,7 @@ private slots:
 
 private:
     void choose(const QString& name, const QString& text);
-
-    GuanXiPage* m_page = nullptr;
-    MessageRecorder* m_messages = nullptr;
 };
-
-void TestGuanXiPage::init()
-{
-    m_messages = new MessageRecorder;
-    m_page = new GuanXiPage;
-    m_page->resize(640, 560);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page));
-}
-
-void TestGuanXiPage::cleanup()
-{
-    delete m_page;
-    delete m_messages;
-}
 
 void TestGuanXiPage::choose(const QString& name, const QString& text)
 {
@@ -108,9 +90,7 @@ void TestGuanXiPage::controlsAtStart()
                      QString::number(d));
     }
     // The advanced window is not there yet: the button says so instead of doing nothing.
-    auto* advanced = child<QPushButton>(m_page, QStringLiteral("pb_dwgx_3"));
-    QVERIFY(!advanced->isEnabled());
-    QCOMPARE(advanced->toolTip(), QStringLiteral("该功能窗口将在后续版本中提供"));
+    checkPending(child<QPushButton>(m_page, QStringLiteral("pb_dwgx_3")));
 
     QCOMPARE(child<QComboBox>(m_page, QStringLiteral("cbx_gx_maintype"))->currentText(),
              QStringLiteral("定位关系"));
@@ -128,42 +108,17 @@ void TestGuanXiPage::controlsAtStart()
         QCOMPARE(list->columnWidth(c), widths[c]);
     }
 
-    ConditionModel read;
-    m_page->readInto(read);
-    QVERIFY(read == ConditionModel{});
+    ModelTestKit::checkRead(*m_page, ConditionModel(), ConditionModel());
 }
 
 void TestGuanXiPage::roundTrip()
 {
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        QRandomGenerator rng(seed);
-        ConditionModel m;
-        RandomModel::randomizeGuanXi(m, rng);
-        m_page->showFrom(m);
-        ConditionModel m2;
-        m_page->readInto(m2);
-        QCOMPARE(m2.cb_zdz.text(), m.cb_zdz.text());
-        QCOMPARE(m2.cb_zxz.text(), m.cb_zxz.text());
-        QCOMPARE(m2.cb_zwjw.text(), m.cb_zwjw.text());
-        QCOMPARE(m2.cb_fwjw.text(), m.cb_fwjw.text());
-        QCOMPARE(m2.cb_hkhw.text(), m.cb_hkhw.text());
-        QCOMPARE(m2.cb_hkc.text(), m.cb_hkc.text());
-        QCOMPARE(m2.cb_hkzh.text(), m.cb_hkzh.text());
-        QCOMPARE(m2.cb_hkzc.text(), m.cb_hkzc.text());
-        QCOMPARE(m2.lvdwgx, m.lvdwgx);
-        QCOMPARE(m2.cb_gxrc, m.cb_gxrc);
-        QCOMPARE(m2.fe_gxrc, m.fe_gxrc);
-        for (int index : {21, 22, 23, 24, 25, 26, 37, 38, 39})
-            QCOMPARE(m2.cb_zRc.isChecked(index), m.cb_zRc.isChecked(index));
-        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeGuanXi);
 }
 
 void TestGuanXiPage::readTouchesOnlyItsMembers()
 {
-    QRandomGenerator rng(5);
-    ConditionModel other;
-    RandomModel::randomizeGuanXi(other, rng);
+    ConditionModel other = RandomModel::seeded(RandomModel::randomizeGuanXi, 5);
     other.cbq.setText(QStringLiteral("135"));
     other.lv_ym = {{QStringLiteral("千百有码"), QStringLiteral("12"), QStringLiteral("保留")}};
     for (int i = 0; i < ToleranceSwitches::kCount; ++i)
@@ -181,8 +136,7 @@ void TestGuanXiPage::readTouchesOnlyItsMembers()
     expected.fe_gxrc = fresh.fe_gxrc;
     for (int index : {21, 22, 23, 24, 25, 26, 37, 38, 39})
         expected.cb_zRc.setChecked(index, true);
-    m_page->readInto(other);
-    QVERIFY(other == expected);
+    ModelTestKit::checkRead(*m_page, other, expected);
 }
 
 void TestGuanXiPage::digitRowClear_data()
@@ -373,11 +327,7 @@ void TestGuanXiPage::pageClear()
     click(m_page, QStringLiteral("pb_dwgx_0"));
     QCOMPARE(child<ConditionList>(m_page, QStringLiteral("lvdwgx"))->rowCount(), 1);
 
-    ConditionModel model;
-    m_page->readInto(model);
-    ClearPage(model, ConditionPage::guanxidanzhi);
-    m_page->showFrom(model);
-    m_page->resetEditors(ConditionPage::guanxidanzhi);
+    clearPage({m_page}, ConditionPage::guanxidanzhi);
 
     for (const QString& name : kRowNames)
         for (int d = 0; d < 10; ++d)

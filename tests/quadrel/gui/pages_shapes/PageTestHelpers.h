@@ -1,8 +1,6 @@
 #pragma once
 
-// Small helpers shared by the page tests of the shape and supplement tabs.
-
-#include "widgets/ConditionList.h"
+// Helpers of the page tests of the shape and supplement tabs, beside the common PageTestKit.h.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,23 +26,6 @@ inline QString name(const char* text)
     return QString::fromUtf8(text);
 }
 
-template <typename T> T* child(const QWidget& page, const QString& objectName)
-{
-    T* found = page.findChild<T*>(objectName);
-    if (found == nullptr)
-        qWarning("missing control %s", qPrintable(objectName));
-    return found;
-}
-
-// A left click on row `row` (1-based) of a list, as the user makes it.
-inline void clickRow(QTreeWidget* list, int row)
-{
-    QTreeWidgetItem* item = list->topLevelItem(row - 1);
-    list->scrollToItem(item);
-    const QRect rect = list->visualItemRect(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 // A double-click on row `row` (1-based), with the press and release around it as a user's.
 inline void doubleClickRow(QTreeWidget* list, int row)
 {
@@ -54,15 +35,6 @@ inline void doubleClickRow(QTreeWidget* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-}
-
-// One cell of every row (0: the list's column 1).
-inline QStringList cells(const ConditionList* list, int column = 0)
-{
-    QStringList out;
-    for (const QStringList& row : list->rows())
-        out << row.value(column);
-    return out;
 }
 
 // Every button and label on a visible page shows its whole caption at the page's size.
@@ -89,7 +61,7 @@ inline QStringList clippedCaptions(const QWidget& root)
 }
 
 // Saves a picture of the page when QUADREL_SHOTS names a folder (for looking at the layout).
-inline void saveShot(QWidget& page, const QString& fileName)
+inline void saveShotIfAsked(QWidget& page, const QString& fileName)
 {
     const QString folder = qEnvironmentVariable("QUADREL_SHOTS");
     if (!folder.isEmpty())

@@ -1,11 +1,11 @@
 // The tab "补充条件": bindings, the adds and refusals of 定位容错, 断组 and 定位有码, the paste
 // command, the lists' delete rules, the 合值 families, the page clear and the full clearing.
-#include "MessageRecorder.h"
+#include "ModelTestKit.h"
 #include "PageTestHelpers.h"
+#include "PageTestKit.h"
 #include "RandomModel.h"
 #include "pages/shapes/BuChongTiaoJianPage.h"
 #include "widgets/ConditionList.h"
-#include "widgets/PendingFeature.h"
 #include "widgets/UpDownButtons.h"
 
 #include <QCheckBox>
@@ -21,14 +21,15 @@
 #include <QToolButton>
 
 using namespace PageTest;
+using namespace PageTestKit;
 
-class TestBuChongTiaoJianPage : public QObject
+class TestBuChongTiaoJianPage : public PageTestCase<BuChongTiaoJianPage>
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { QVERIFY(openPage()); }
+    void cleanup() { closePage(); }
 
     void roundTrip();
     void startState();
@@ -46,7 +47,7 @@ private slots:
     void captionsWhole();
 
 private:
-    template <typename T> T* get(const QString& objectName) const { return child<T>(*m_page, objectName); }
+    template <typename T> T* get(const QString& objectName) const { return child<T>(m_page, objectName); }
     QLineEdit* field(const char* name, int index) const
     {
         return get<QLineEdit>(QString::fromUtf8(name) + u'_' + QString::number(index));
@@ -67,58 +68,20 @@ private:
             out << field(name, i)->text();
         return out;
     }
-
-    BuChongTiaoJianPage* m_page = nullptr;
-    MessageRecorder* m_messages = nullptr;
 };
-
-void TestBuChongTiaoJianPage::init()
-{
-    m_messages = new MessageRecorder;
-    m_page = new BuChongTiaoJianPage;
-    m_page->resize(640, 560);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page));
-}
-
-void TestBuChongTiaoJianPage::cleanup()
-{
-    delete m_page;
-    m_page = nullptr;
-    delete m_messages;
-    m_messages = nullptr;
-}
 
 void TestBuChongTiaoJianPage::roundTrip()
 {
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        QRandomGenerator rng(seed);
-        ConditionModel m;
-        RandomModel::randomizeBuChongTiaoJian(m, rng);
-        m_page->showFrom(m);
-        ConditionModel m2;
-        m_page->readInto(m2);
-        QVERIFY2(m2.lv_dwrc == m.lv_dwrc, "lv_dwrc");
-        QVERIFY2(m2.lv_duanzu == m.lv_duanzu, "lv_duanzu");
-        QVERIFY2(m2.lv_ym == m.lv_ym, "lv_ym");
-        QVERIFY2(m2.cb_ym_rc == m.cb_ym_rc, "cb_ym_rc");
-        QVERIFY2(m2.fe_ym_rc == m.fe_ym_rc, "fe_ym_rc");
-        QVERIFY2(m2.fe_jshz == m.fe_jshz, "fe_jshz");
-        QVERIFY2(m2.cb_a_xthz == m.cb_a_xthz, "cb_a_xthz");
-        QVERIFY2(m2.rb_jshz == m.rb_jshz, "rb_jshz");
-        QVERIFY2(m2.cb_zRc == m.cb_zRc, "cb_zRc");
-        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeBuChongTiaoJian);
 }
 
 void TestBuChongTiaoJianPage::startState()
 {
-    ConditionModel read;
-    read.cb_ym_rc = false;
-    read.rb_jshz[0] = true;
-    read.cb_a_xthz[2] = false;
-    m_page->readInto(read);
-    QVERIFY(read == ConditionModel{});
+    ConditionModel other;
+    other.cb_ym_rc = false;
+    other.rb_jshz[0] = true;
+    other.cb_a_xthz[2] = false;
+    ModelTestKit::checkRead(*m_page, other, ConditionModel());
 
     auto* tabs = get<QTabWidget>(QStringLiteral("tab_buchong"));
     QCOMPARE(tabs->tabText(0), name("补充一区"));
@@ -148,9 +111,7 @@ void TestBuChongTiaoJianPage::startState()
         QCOMPARE(get<QCheckBox>(QStringLiteral("cb_zRc_") + QString::number(index))->text(), name(caption));
 
     for (const char* batch : {"pb_dwrc_4", "pb_YM_3", "pb_duanzu_4"}) {
-        auto* button = get<QPushButton>(name(batch));
-        QVERIFY(!button->isEnabled());
-        QCOMPARE(button->toolTip(), PendingFeature::tooltip());
+        checkPending(get<QPushButton>(name(batch)));
     }
     QCOMPARE(get<QPushButton>(QStringLiteral("pb_dwrc_4"))->text(), name("批量"));
     QCOMPARE(get<QPushButton>(QStringLiteral("pb_YM_3"))->text(), name("批量添加"));
@@ -350,17 +311,17 @@ void TestBuChongTiaoJianPage::deleteRules()
 
     // Before any click: 定位容错 removes row 1, 定位有码 the last row.
     click(QStringLiteral("pb_dwrc_1"));
-    QCOMPARE(cells(get<ConditionList>(QStringLiteral("lv_dwrc"))), list({"2", "3", "4", "5"}));
+    QCOMPARE(column(get<ConditionList>(QStringLiteral("lv_dwrc")), 0), list({"2", "3", "4", "5"}));
     get<QTabWidget>(QStringLiteral("tab_buchong"))->setCurrentIndex(1);
     auto* digits = get<ConditionList>(QStringLiteral("lv_ym"));
     click(QStringLiteral("pb_YM_2"));
-    QCOMPARE(cells(digits), list({"1", "2", "3", "4"}));
+    QCOMPARE(column(digits, 0), list({"1", "2", "3", "4"}));
     // The removed row's number became the current row: beyond the end, the last row goes again.
     click(QStringLiteral("pb_YM_2"));
-    QCOMPARE(cells(digits), list({"1", "2", "3"}));
+    QCOMPARE(column(digits, 0), list({"1", "2", "3"}));
     clickRow(digits, 2);
     click(QStringLiteral("pb_YM_2"));
-    QCOMPARE(cells(digits), list({"1", "3"}));
+    QCOMPARE(column(digits, 0), list({"1", "3"}));
 
     // 断组: the clicked last row, then the new last row.
     get<QTabWidget>(QStringLiteral("tab_buchong"))->setCurrentIndex(0);
@@ -368,7 +329,7 @@ void TestBuChongTiaoJianPage::deleteRules()
     clickRow(groups, 5);
     click(QStringLiteral("pb_duanzu_1"));
     click(QStringLiteral("pb_duanzu_1"));
-    QCOMPARE(cells(groups), list({"1", "2", "3"}));
+    QCOMPARE(column(groups, 0), list({"1", "2", "3"}));
 
     // The clear buttons empty the lists.
     click(QStringLiteral("pb_dwrc_2"));
@@ -422,9 +383,7 @@ void TestBuChongTiaoJianPage::shapeSums()
 
 void TestBuChongTiaoJianPage::pageClear()
 {
-    QRandomGenerator rng(11);
-    ConditionModel m;
-    RandomModel::randomizeBuChongTiaoJian(m, rng);
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeBuChongTiaoJian, 11);
     m.lv_dwrc = {list({"1/*/*/*", "0-0", "删除"})};
     m.cb_a_xthz[1] = false;
     m_page->showFrom(m);
@@ -444,14 +403,9 @@ void TestBuChongTiaoJianPage::pageClear()
     QVERIFY(get<QCheckBox>(QStringLiteral("cb_duanzu_2"))->isChecked());
     QCOMPARE(get<QLineEdit>(QStringLiteral("fe_dwrc_rc_0"))->text(), QStringLiteral("2"));
 
-    m_page->readInto(m);
-    ClearPage(m, ConditionPage::buchongtiaojian);
-    m_page->showFrom(m);
-    m_page->resetEditors(ConditionPage::buchongtiaojian);
+    clearPage({m_page}, ConditionPage::buchongtiaojian);
 
-    ConditionModel read;
-    m_page->readInto(read);
-    QVERIFY(read == ConditionModel{});
+    ModelTestKit::checkRead(*m_page, ConditionModel(), ConditionModel());
     QCOMPARE(get<QCheckBox>(QStringLiteral("cb_a_xthz_1"))->text(), name("合值"));
     QCOMPARE(get<QLabel>(QStringLiteral("lbl_35"))->text(), name("合值"));
     QVERIFY(get<QCheckBox>(QStringLiteral("cb_dwrc"))->isChecked());
@@ -477,13 +431,7 @@ void TestBuChongTiaoJianPage::fullClear()
     get<QLineEdit>(QStringLiteral("fe_dwrc_rc_1"))->setText(QStringLiteral("3"));
     QCOMPARE(get<QComboBox>(QStringLiteral("cbx_dwrc"))->currentText(), name("杀"));
 
-    ConditionModel m;
-    m_page->readInto(m);
-    ClearAllConditions(m);
-    m_page->showFrom(m);
-    for (int p = 0; p < kConditionPageCount; ++p)
-        m_page->resetEditors(ConditionPage(p));
-    m_page->resetEditorsForFullClear();
+    clearAll({m_page});
 
     QCOMPARE(fieldTexts("fe_dwrc"), list({"", "", "", ""}));
     QCOMPARE(fieldTexts("fe_duanzu"), list({"", "", "", ""}));
@@ -500,7 +448,7 @@ void TestBuChongTiaoJianPage::captionsWhole()
     for (int t = 0; t < tabs->count(); ++t) {
         tabs->setCurrentIndex(t);
         QCoreApplication::processEvents();
-        saveShot(*m_page, QStringLiteral("buchong_%1.png").arg(t + 1));
+        saveShotIfAsked(*m_page, QStringLiteral("buchong_%1.png").arg(t + 1));
         const QStringList clipped = clippedCaptions(*m_page);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u',')));
     }

@@ -1,12 +1,12 @@
 // The tab "形  态": bindings, the adds from the pattern lists and combos, the shape list's delete
 // and clear commands, the positional shape list and the previous-draw labels, the page clear.
-#include "MessageRecorder.h"
+#include "ModelTestKit.h"
 #include "PageTestHelpers.h"
+#include "PageTestKit.h"
 #include "RandomModel.h"
 #include "pages/shapes/XingTaiPage.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/ConditionList.h"
-#include "widgets/PendingFeature.h"
 #include "widgets/UpDownButtons.h"
 
 #include <QAction>
@@ -22,14 +22,15 @@
 #include <QToolButton>
 
 using namespace PageTest;
+using namespace PageTestKit;
 
-class TestXingTaiPage : public QObject
+class TestXingTaiPage : public PageTestCase<XingTaiPage>
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { QVERIFY(openPage()); }
+    void cleanup() { closePage(); }
 
     void roundTrip();
     void startState();
@@ -44,37 +45,17 @@ private slots:
     void captionsWhole();
 
 private:
-    ConditionList* shapes() const { return child<ConditionList>(*m_page, QStringLiteral("lv")); }
-    ConditionList* positionShapes() const { return child<ConditionList>(*m_page, QStringLiteral("lv_dwxt")); }
+    ConditionList* shapes() const { return child<ConditionList>(m_page, QStringLiteral("lv")); }
+    ConditionList* positionShapes() const { return child<ConditionList>(m_page, QStringLiteral("lv_dwxt")); }
     void chooseStraight(int family, const QString& pattern);
     void chooseGroup(int family, const QString& entry);
-
-    XingTaiPage* m_page = nullptr;
-    MessageRecorder* m_messages = nullptr;
 };
-
-void TestXingTaiPage::init()
-{
-    m_messages = new MessageRecorder;
-    m_page = new XingTaiPage;
-    m_page->resize(640, 560);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page));
-}
-
-void TestXingTaiPage::cleanup()
-{
-    delete m_page;
-    m_page = nullptr;
-    delete m_messages;
-    m_messages = nullptr;
-}
 
 void TestXingTaiPage::chooseStraight(int family, const QString& pattern)
 {
-    auto* tabs = child<QTabWidget>(*m_page, QStringLiteral("tab_xingtai"));
+    auto* tabs = child<QTabWidget>(m_page, QStringLiteral("tab_xingtai"));
     tabs->setCurrentIndex(family < 5 ? 0 : 1);
-    auto* list = child<QListWidget>(*m_page, QStringLiteral("lb_") + QString::number(family));
+    auto* list = child<QListWidget>(m_page, QStringLiteral("lb_") + QString::number(family));
     const QList<QListWidgetItem*> items = list->findItems(pattern, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     list->scrollToItem(items.first());
@@ -83,7 +64,7 @@ void TestXingTaiPage::chooseStraight(int family, const QString& pattern)
 
 void TestXingTaiPage::chooseGroup(int family, const QString& entry)
 {
-    auto* combo = child<QComboBox>(*m_page, QStringLiteral("cbx_") + QString::number(family));
+    auto* combo = child<QComboBox>(m_page, QStringLiteral("cbx_") + QString::number(family));
     const int index = combo->findText(entry);
     QVERIFY(index >= 0);
     // What the combo does when the user picks an entry from its drop-down.
@@ -93,50 +74,34 @@ void TestXingTaiPage::chooseGroup(int family, const QString& entry)
 
 void TestXingTaiPage::roundTrip()
 {
-    for (quint32 seed = 1; seed <= 50; ++seed) {
-        QRandomGenerator rng(seed);
-        ConditionModel m;
-        RandomModel::randomizeXingTai(m, rng);
-        m_page->showFrom(m);
-        ConditionModel m2;
-        m_page->readInto(m2);
-        QVERIFY2(m2.lv == m.lv, "lv");
-        QVERIFY2(m2.cb_xtrc == m.cb_xtrc, "cb_xtrc");
-        QVERIFY2(m2.fe_xtrc == m.fe_xtrc, "fe_xtrc");
-        QVERIFY2(m2.lv_dwxt == m.lv_dwxt, "lv_dwxt");
-        QVERIFY2(m2.dwxt_lastFour == m.dwxt_lastFour, "dwxt_lastFour");
-        QVERIFY2(m2.cb_zRc == m.cb_zRc, "cb_zRc");
-        QVERIFY2(m2 == m, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeXingTai);
 }
 
 void TestXingTaiPage::startState()
 {
-    ConditionModel read;
-    read.cb_xtrc = false;
-    read.dwxt_lastFour = true;
-    m_page->readInto(read);
-    QVERIFY(read == ConditionModel{});
+    ConditionModel other;
+    other.cb_xtrc = false;
+    other.dwxt_lastFour = true;
+    ModelTestKit::checkRead(*m_page, other, ConditionModel());
 
     QCOMPARE(shapes()->headerItem()->text(1), name("直、组选"));
     QVERIFY(shapes()->isColumnHidden(3));
     QCOMPARE(shapes()->headerItem()->text(3), name("形态真实内容"));
-    QCOMPARE(child<QCheckBox>(*m_page, QStringLiteral("cb_zRc_27"))->text(), name("参与总容错"));
-    QCOMPARE(child<QCheckBox>(*m_page, QStringLiteral("cb_zRc_49"))->text(), name("上期开奖"));
-    QCOMPARE(child<QCheckBox>(*m_page, QStringLiteral("cb_xtrc"))->text(), name("形态单独容错"));
+    QCOMPARE(child<QCheckBox>(m_page, QStringLiteral("cb_zRc_27"))->text(), name("参与总容错"));
+    QCOMPARE(child<QCheckBox>(m_page, QStringLiteral("cb_zRc_49"))->text(), name("上期开奖"));
+    QCOMPARE(child<QCheckBox>(m_page, QStringLiteral("cb_xtrc"))->text(), name("形态单独容错"));
 
-    auto* tabs = child<QTabWidget>(*m_page, QStringLiteral("tab_xingtai"));
+    auto* tabs = child<QTabWidget>(m_page, QStringLiteral("tab_xingtai"));
     QCOMPARE(tabs->tabText(0), name("形态一"));
     QCOMPARE(tabs->tabText(1), name("形态二"));
-    QCOMPARE(child<QLabel>(*m_page, QStringLiteral("lbl_xingtai_note"))->text(),
+    QCOMPARE(child<QLabel>(m_page, QStringLiteral("lbl_xingtai_note"))->text(),
              name("此处操作要求先打开【开奖号码】更新功能，请点击软件下方的【启动更新】。"));
-    QVERIFY(tabs->widget(1)->isAncestorOf(child<QListWidget>(*m_page, QStringLiteral("lb_9"))));
-    QVERIFY(tabs->widget(0)->isAncestorOf(child<QListWidget>(*m_page, QStringLiteral("lb_4"))));
+    QVERIFY(tabs->widget(1)->isAncestorOf(child<QListWidget>(m_page, QStringLiteral("lb_9"))));
+    QVERIFY(tabs->widget(0)->isAncestorOf(child<QListWidget>(m_page, QStringLiteral("lb_4"))));
 
-    auto* pick = child<QPushButton>(*m_page, QStringLiteral("pb_34"));
+    auto* pick = child<QPushButton>(m_page, QStringLiteral("pb_34"));
     QCOMPARE(pick->text(), name("点"));
-    QVERIFY(!pick->isEnabled());
-    QCOMPARE(pick->toolTip(), PendingFeature::tooltip());
+    checkPending(pick);
 }
 
 void TestXingTaiPage::straightRowsFromPatternLists()
@@ -156,7 +121,7 @@ void TestXingTaiPage::straightRowsFromPatternLists()
     chooseStraight(7, name("邻孤传传"));
     QCOMPARE(shapes()->rows().mid(1),
              (ConditionRows{list({"直选", "大小小大", "大小小大"}), list({"直选", "邻孤传传", "邻孤传传"})}));
-    QCOMPARE(cells(shapes(), 1).size(), 3);
+    QCOMPARE(column(shapes(), 1).size(), 3);
     QCOMPARE(shapes()->topLevelItem(2)->text(0), QStringLiteral("3"));
 
     // A pattern already inside a group row is refused as well.
@@ -201,26 +166,26 @@ void TestXingTaiPage::deleteFollowsTheCurrentRow()
     ConditionModel m;
     m.lv = five;
     m_page->showFrom(m);
-    auto* remove = child<QPushButton>(*m_page, QStringLiteral("pb_32"));
+    auto* remove = child<QPushButton>(m_page, QStringLiteral("pb_32"));
 
     // No row clicked yet: row 1 goes.
     QTest::mouseClick(remove, Qt::LeftButton);
-    QCOMPARE(cells(shapes(), 1), list({"b", "c", "d", "e"}));
+    QCOMPARE(column(shapes(), 1), list({"b", "c", "d", "e"}));
 
     // The clicked last row goes, then (current row now beyond the end) the new last row.
     clickRow(shapes(), 4);
     QTest::mouseClick(remove, Qt::LeftButton);
-    QCOMPARE(cells(shapes(), 1), list({"b", "c", "d"}));
+    QCOMPARE(column(shapes(), 1), list({"b", "c", "d"}));
     QTest::mouseClick(remove, Qt::LeftButton);
-    QCOMPARE(cells(shapes(), 1), list({"b", "c"}));
+    QCOMPARE(column(shapes(), 1), list({"b", "c"}));
     // That row's number stays the current row: after new rows, row 3 goes, not the last.
     chooseStraight(0, name("大大大大"));
     chooseStraight(0, name("小小小小"));
     QTest::mouseClick(remove, Qt::LeftButton);
-    QCOMPARE(cells(shapes(), 1), list({"b", "c", "小小小小"}));
+    QCOMPARE(column(shapes(), 1), list({"b", "c", "小小小小"}));
 
     // "清空" asks nothing.
-    QTest::mouseClick(child<QPushButton>(*m_page, QStringLiteral("pb_33")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(m_page, QStringLiteral("pb_33")), Qt::LeftButton);
     QCOMPARE(shapes()->rowCount(), 0);
     QCOMPARE(QuestionBox::askedCount(), 0);
     QTest::mouseClick(remove, Qt::LeftButton); // empty list: nothing happens
@@ -249,7 +214,7 @@ void TestXingTaiPage::contextMenuOfTheShapeList()
     QCOMPARE(shapes()->currentRowNumber(), 2);
     menu->hide();
     menu->findChild<QAction*>(QStringLiteral("act_lv_delete"))->trigger();
-    QCOMPARE(cells(shapes(), 1), list({"a", "c"}));
+    QCOMPARE(column(shapes(), 1), list({"a", "c"}));
 
     // "清空列表" asks first; No keeps the rows, Yes removes them.
     QAction* clear = menu->findChild<QAction*>(QStringLiteral("act_lv_clear"));
@@ -324,8 +289,8 @@ void TestXingTaiPage::positionShapeMenu()
 
 void TestXingTaiPage::previousDrawLabels()
 {
-    auto* period = child<ClickableLabel>(*m_page, QStringLiteral("lbl_dwxt_qihao"));
-    auto* digits = child<ClickableLabel>(*m_page, QStringLiteral("lbl_dwxt_haoma"));
+    auto* period = child<ClickableLabel>(m_page, QStringLiteral("lbl_dwxt_qihao"));
+    auto* digits = child<ClickableLabel>(m_page, QStringLiteral("lbl_dwxt_haoma"));
     QCOMPARE(digits->toolTip(), name("单击设置前四或者后四，默认状态下为前四"));
     QCOMPARE(period->toolTip(), name("双击可以手工设置开奖信息"));
 
@@ -364,37 +329,29 @@ void TestXingTaiPage::previousDrawLabels()
 
 void TestXingTaiPage::pageClear()
 {
-    QRandomGenerator rng(7);
-    ConditionModel m;
-    RandomModel::randomizeXingTai(m, rng);
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeXingTai, 7);
     m.lv = {list({"直选", "大大大大", "大大大大"})};
     m.lv_dwxt = list({"////", "\\\\\\\\"});
     m.cb_xtrc = false;
     m.cb_zRc.setChecked(27, false);
     m_page->showFrom(m);
     // The range's control counts on from its own value: two steps up.
-    auto* up = child<UpDownButtons>(*m_page, QStringLiteral("ud_fe_xtrc_1"));
+    auto* up = child<UpDownButtons>(m_page, QStringLiteral("ud_fe_xtrc_1"));
     QTest::mouseClick(up->upButton(), Qt::LeftButton);
     QTest::mouseClick(up->upButton(), Qt::LeftButton);
 
     // Another page's clear leaves this page alone.
-    m_page->readInto(m);
-    ConditionModel other = m;
-    ClearPage(other, ConditionPage::buchongtiaojian);
-    m_page->showFrom(other);
-    m_page->resetEditors(ConditionPage::buchongtiaojian);
+    clearPage({m_page}, ConditionPage::buchongtiaojian);
     QCOMPARE(shapes()->rowCount(), 1);
 
-    ClearPage(m, ConditionPage::xingtaicaozuo);
-    m_page->showFrom(m);
-    m_page->resetEditors(ConditionPage::xingtaicaozuo);
+    clearPage({m_page}, ConditionPage::xingtaicaozuo);
     QCOMPARE(shapes()->rowCount(), 0);
-    QVERIFY(child<QCheckBox>(*m_page, QStringLiteral("cb_xtrc"))->isChecked());
-    QVERIFY(child<QCheckBox>(*m_page, QStringLiteral("cb_zRc_27"))->isChecked());
-    QCOMPARE(child<QLineEdit>(*m_page, QStringLiteral("fe_xtrc_0"))->text(), QStringLiteral("0"));
-    QCOMPARE(child<QLineEdit>(*m_page, QStringLiteral("fe_xtrc_1"))->text(), QStringLiteral("0"));
+    QVERIFY(child<QCheckBox>(m_page, QStringLiteral("cb_xtrc"))->isChecked());
+    QVERIFY(child<QCheckBox>(m_page, QStringLiteral("cb_zRc_27"))->isChecked());
+    QCOMPARE(child<QLineEdit>(m_page, QStringLiteral("fe_xtrc_0"))->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(m_page, QStringLiteral("fe_xtrc_1"))->text(), QStringLiteral("0"));
     QTest::mouseClick(up->upButton(), Qt::LeftButton);
-    QCOMPARE(child<QLineEdit>(*m_page, QStringLiteral("fe_xtrc_1"))->text(), QStringLiteral("1"));
+    QCOMPARE(child<QLineEdit>(m_page, QStringLiteral("fe_xtrc_1"))->text(), QStringLiteral("1"));
     ConditionModel read;
     m_page->readInto(read);
     QVERIFY(read.lv_dwxt.isEmpty());
@@ -402,11 +359,11 @@ void TestXingTaiPage::pageClear()
 
 void TestXingTaiPage::captionsWhole()
 {
-    auto* tabs = child<QTabWidget>(*m_page, QStringLiteral("tab_xingtai"));
+    auto* tabs = child<QTabWidget>(m_page, QStringLiteral("tab_xingtai"));
     for (int t = 0; t < tabs->count(); ++t) {
         tabs->setCurrentIndex(t);
         QCoreApplication::processEvents();
-        saveShot(*m_page, QStringLiteral("xingtai_%1.png").arg(t + 1));
+        saveShotIfAsked(*m_page, QStringLiteral("xingtai_%1.png").arg(t + 1));
         const QStringList clipped = clippedCaptions(*m_page);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u',')));
     }

@@ -18,8 +18,7 @@ void randomizeBuChongTiaoJian(ConditionModel& m, QRandomGenerator& rng)
         m.rb_jshz[2 * k] = !kill;
         m.rb_jshz[2 * k + 1] = kill;
     }
-    for (const int index : {28, 35, 36, 43, 44, 45, 46, 47, 48})
-        m.cb_zRc.setChecked(index, rng.bounded(2) == 1);
+    setSwitches(m.cb_zRc, {28, 35, 36, 43, 44, 45, 46, 47, 48}, rng);
 }
 
 } // namespace RandomModel

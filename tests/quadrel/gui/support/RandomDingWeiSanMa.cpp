@@ -10,14 +10,9 @@ void randomizeDingWeiSanMa(ConditionModel& m, QRandomGenerator& rng)
     m.cb_d_dwsanma_rc = rng.bounded(2) == 1;
     m.fe_s_dwsanma_rc = range(rng);
     m.fe_d_dwsanma_rc = range(rng);
-    // Each pair "计算交集模式"/"计算并集模式" has exactly one selected.
-    for (std::size_t first : {std::size_t(0), std::size_t(2)}) {
-        const bool intersection = rng.bounded(2) == 1;
-        m.rb_dwduoma[first] = intersection;
-        m.rb_dwduoma[first + 1] = !intersection;
-    }
-    for (int index : {40, 41})
-        m.cb_zRc.setChecked(index, rng.bounded(2) == 1);
+    modePair(m.rb_dwduoma, 0, rng);
+    modePair(m.rb_dwduoma, 2, rng);
+    setSwitches(m.cb_zRc, {40, 41}, rng);
 }
 
 } // namespace RandomModel

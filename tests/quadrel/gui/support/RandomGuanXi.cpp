@@ -10,8 +10,7 @@ void randomizeGuanXi(ConditionModel& m, QRandomGenerator& rng)
     m.lvdwgx = rows(rng, 3);
     m.cb_gxrc = rng.bounded(2) == 1;
     m.fe_gxrc = range(rng);
-    for (int index : {21, 22, 23, 24, 25, 26, 37, 38, 39})
-        m.cb_zRc.setChecked(index, rng.bounded(2) == 1);
+    setSwitches(m.cb_zRc, {21, 22, 23, 24, 25, 26, 37, 38, 39}, rng);
 }
 
 } // namespace RandomModel

@@ -46,8 +46,7 @@ void randomizeMainArea(ConditionModel& m, QRandomGenerator& rng)
     const auto high = range(rng);
     m.fe_Dwlmhw_rc = {low[0], low[1], high[0], high[1]};
 
-    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 34, 42})
-        m.cb_zRc.setChecked(index, rng.bounded(2) == 1);
+    setSwitches(m.cb_zRc, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 34, 42}, rng);
 }
 
 } // namespace RandomModel

@@ -47,4 +47,33 @@ ConditionRows rows(QRandomGenerator& rng, int columns, int maxRows)
     return result;
 }
 
+QString lines(QRandomGenerator& rng)
+{
+    QStringList typed;
+    const int count = rng.bounded(4);
+    for (int i = 0; i < count; ++i)
+        typed << text(rng, 20);
+    return typed.join(QStringLiteral("\r\n"));
+}
+
+void modePair(std::array<bool, 8>& modes, std::size_t first, QRandomGenerator& rng)
+{
+    const bool intersection = rng.bounded(2) == 1;
+    modes[first] = intersection;
+    modes[first + 1] = !intersection;
+}
+
+void setSwitches(ToleranceSwitches& switches, std::initializer_list<int> indexes, QRandomGenerator& rng)
+{
+    for (const int index : indexes)
+        switches.setChecked(index, rng.bounded(2) == 1);
+}
+
+ConditionModel seeded(Randomizer randomize, quint32 seed, ConditionModel base)
+{
+    QRandomGenerator rng(seed);
+    randomize(base, rng);
+    return base;
+}
+
 } // namespace RandomModel

@@ -3,16 +3,27 @@
 #include "model/ConditionModel.h"
 
 #include <QRandomGenerator>
+#include <initializer_list>
 
 // Random condition models for binding tests: showFrom(m) then readInto(m2) must give m2 == m.
 // One function per page fills exactly the members that page shows, with values its controls
-// can hold; randomConditionModel() combines them all.
+// can hold.
 namespace RandomModel {
 QString digits(QRandomGenerator& rng, int maxLength = 6);
 QString text(QRandomGenerator& rng, int maxLength = 12); // digits, spaces, separators
 std::array<QString, 2> range(QRandomGenerator& rng);     // two whole numbers 0..20
 DigitBoxes boxes(QRandomGenerator& rng, const DigitBoxes& shape = DigitBoxes());
 ConditionRows rows(QRandomGenerator& rng, int columns, int maxRows = 5);
+QString lines(QRandomGenerator& rng); // up to three lines joined with CR LF, as multi-line fields keep them
+// One of the pair of radio buttons `first`, `first` + 1 selected ("计算交集模式"/"计算并集模式").
+void modePair(std::array<bool, 8>& modes, std::size_t first, QRandomGenerator& rng);
+// Each listed tolerance switch ticked or not.
+void setSwitches(ToleranceSwitches& switches, std::initializer_list<int> indexes, QRandomGenerator& rng);
+
+// Fills the members one page shows.
+using Randomizer = void (*)(ConditionModel& m, QRandomGenerator& rng);
+// `base` with the members `randomize` fills made random from `seed`.
+ConditionModel seeded(Randomizer randomize, quint32 seed, ConditionModel base = ConditionModel());
 
 void randomizeMainArea(ConditionModel& m, QRandomGenerator& rng);
 void randomizeQuickPanel(ConditionModel& m, QRandomGenerator& rng);
@@ -26,6 +37,4 @@ void randomizeDingWeiSanMa(ConditionModel& m, QRandomGenerator& rng);
 void randomizeGuanXi(ConditionModel& m, QRandomGenerator& rng);
 void randomizeXingTai(ConditionModel& m, QRandomGenerator& rng);
 void randomizeBuChongTiaoJian(ConditionModel& m, QRandomGenerator& rng);
-
-ConditionModel randomConditionModel(quint32 seed);
 } // namespace RandomModel

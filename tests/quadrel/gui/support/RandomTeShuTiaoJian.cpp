@@ -16,5 +16,5 @@ void RandomModel::randomizeTeShuTiaoJian(ConditionModel& m, QRandomGenerator& rn
     m.cb_HCKJ = rng.bounded(2) == 1;
     m.cb_hcrc = rng.bounded(2) == 1;
     m.fe_hcrc = range(rng);
-    m.cb_zRc.setChecked(33, rng.bounded(2) == 1);
+    setSwitches(m.cb_zRc, {33}, rng);
 }

@@ -14,8 +14,7 @@ void randomizeXingTai(ConditionModel& m, QRandomGenerator& rng)
         if (rng.bounded(4) == 0)
             m.lv_dwxt.append(content);
     m.dwxt_lastFour = rng.bounded(2) == 1;
-    for (const int index : {27, 49})
-        m.cb_zRc.setChecked(index, rng.bounded(2) == 1);
+    setSwitches(m.cb_zRc, {27, 49}, rng);
 }
 
 } // namespace RandomModel
