@@ -2,6 +2,8 @@
 #include "NumClass_4.h"
 
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,173 +43,115 @@ QString allShapePatterns()
     return patterns.join(u';');
 }
 
-template <typename Call> void runTick(benchmark::State& state, CandidateTable& target, Call call)
+// Tick groups mark their slot and so start from an empty one; strike groups empty theirs and
+// start from a full one.
+enum class Start
 {
-    call(); // builds the shared attribute tables outside the timing
+    Empty,
+    Full,
+};
+
+// One benchmark: its name, how its target slot starts, which table holds that slot and the
+// library call with its inputs (built once, outside the timing).
+struct Case
+{
+    const char* name;
+    Start start;
+    CandidateTable Tables::*target;
+    std::function<void(const NumClass_4&, Tables&)> call;
+};
+
+void run(benchmark::State& state, const Case& c)
+{
+    Tables t;
+    const NumClass_4 lib;
+    CandidateTable& target = t.*c.target;
+    c.call(lib, t); // builds the shared attribute tables outside the timing
     for (auto _ : state) {
-        target.clearSlot(kTarget);
-        call();
+        if (c.start == Start::Empty)
+            target.clearSlot(kTarget);
+        else
+            target.fillAll(kTarget);
+        c.call(lib, t);
         benchmark::DoNotOptimize(target.slot(kTarget).words());
     }
 }
 
-template <typename Call> void runStrike(benchmark::State& state, CandidateTable& target, Call call)
+// Short names for the calls' parameters, so that each case stays a short row.
+using Lib = const NumClass_4&;
+using Tabs = Tables&;
+
+const std::vector<Case>& cases()
 {
-    call();
-    for (auto _ : state) {
-        target.fillAll(kTarget);
-        call();
-        benchmark::DoNotOptimize(target.slot(kTarget).words());
-    }
+    static const std::vector<Case> all{
+        {"BM_op_dingweiA", Start::Empty, &Tables::haoma,
+         [x = u"1357"_s](Lib lib, Tabs t) { lib.op_dingweiA(x, 3, t.haoma, kTarget, kKill); }},
+        {"BM_op_DWRC", Start::Full, &Tables::side,
+         [zhibiao = u"01/2468/789/5"_s, rongcuo = u"1-2"_s](Lib lib, Tabs t) {
+             lib.op_DWRC(zhibiao, rongcuo, kKill, t.side, kTarget);
+         }},
+        {"BM_op_DWYM", Start::Empty, &Tables::side,
+         [str = u"258"_s, position = u"百十个有码"_s](Lib lib, Tabs t) {
+             lib.op_DWYM(str, t.haoma, t.side, position, kTarget);
+         }},
+        {"BM_op_dwxt_81patterns", Start::Full, &Tables::haoma,
+         [patterns = allShapePatterns(), previous = u"3829"_s](Lib lib, Tabs t) {
+             lib.op_dwxt(patterns, kKill, t.haoma, kTarget, previous);
+         }},
+        {"BM_op_dw_3mA_1000codes", Start::Full, &Tables::side,
+         [codes = tripleCodeList(1000), position = u"1,3,4"_s](Lib lib, Tabs t) {
+             lib.op_dw_3mA(codes, t.haoma, t.side, position, kTarget, kKeep);
+         }},
+        {"BM_op_dw_3m_100codes", Start::Full, &Tables::haoma,
+         [codes = tripleCodeList(100), position = u"2,3,4"_s](Lib lib, Tabs t) {
+             lib.op_dw_3m(codes, t.haoma, position, kTarget, kKill);
+         }},
+        {"BM_op_dingweiLMA", Start::Full, &Tables::side,
+         [codes = u"01 12 23 34 45 56 67 78 89 90 13 57 "_s, position = u"个-百"_s](Lib lib, Tabs t) {
+             lib.op_dingweiLMA(position, codes, t.haoma, t.side, kTarget, kKeep);
+         }},
+        {"BM_op_dingweiLMA_X", Start::Full, &Tables::haoma,
+         [codes = u"34 "_s, position = u"十-个"_s](Lib lib, Tabs t) {
+             lib.op_dingweiLMA_X(position, codes, t.haoma, kTarget, kKill);
+         }},
+        {"BM_op_dingweiLMHW_sum", Start::Full, &Tables::side,
+         [sums = u" 3 7 11 15 18 "_s, position = u"千个"_s, mode = u"和值"_s](Lib lib, Tabs t) {
+             lib.op_dingweiLMHW(sums, t.haoma, t.side, position, kTarget, kKeep, mode);
+         }},
+        {"BM_op_dingweiLMHW_X_tail", Start::Full, &Tables::haoma,
+         [tails = u"0369"_s, position = u"百十"_s, mode = u"合值"_s](Lib lib, Tabs t) {
+             lib.op_dingweiLMHW_X(tails, t.haoma, position, kTarget, kKill, mode);
+         }},
+        {"BM_op_dingweiLMC", Start::Full, &Tables::side,
+         [values = u"1357"_s, position = u"千百"_s, ape = u"绝对差"_s](Lib lib, Tabs t) {
+             lib.op_dingweiLMC(values, t.haoma, t.side, position, kTarget, kKill, ape);
+         }},
+        {"BM_op_dingweiLMC_X", Start::Full, &Tables::haoma,
+         [values = u"2468"_s, position = u"十个"_s, ape = u"进位差"_s](Lib lib, Tabs t) {
+             lib.op_dingweiLMC_X(values, t.haoma, position, kTarget, kKeep, ape);
+         }},
+        {"BM_op_dingweiGXA_digits", Start::Empty, &Tables::haoma,
+         [p1 = u"千位"_s, p2 = u"个位"_s, gx = u"大于等于"_s](Lib lib, Tabs t) {
+             lib.op_dingweiGXA(p1, p2, gx, t.haoma, kTarget);
+         }},
+        {"BM_op_dingweiGXA_combinations", Start::Empty, &Tables::haoma,
+         [p1 = u"百十个组合"_s, p2 = u"千百十组合"_s, gx = u"大于"_s](Lib lib, Tabs t) {
+             lib.op_dingweiGXA(p1, p2, gx, t.haoma, kTarget);
+         }},
+    };
+    return all;
 }
 
 } // namespace
 
-static void BM_op_dingweiA(benchmark::State& state)
+int main(int argc, char** argv)
 {
-    Tables t;
-    const NumClass_4 lib;
-    const QString x = u"1357"_s;
-    runTick(state, t.haoma, [&] { lib.op_dingweiA(x, 3, t.haoma, kTarget, kKill); });
+    for (const Case& c : cases())
+        benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { run(state, c); });
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
-BENCHMARK(BM_op_dingweiA);
-
-static void BM_op_DWRC(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString zhibiao = u"01/2468/789/5"_s;
-    const QString rongcuo = u"1-2"_s;
-    runStrike(state, t.side, [&] { lib.op_DWRC(zhibiao, rongcuo, kKill, t.side, kTarget); });
-}
-BENCHMARK(BM_op_DWRC);
-
-static void BM_op_DWYM(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString str = u"258"_s;
-    const QString position = u"百十个有码"_s;
-    runTick(state, t.side, [&] { lib.op_DWYM(str, t.haoma, t.side, position, kTarget); });
-}
-BENCHMARK(BM_op_DWYM);
-
-static void BM_op_dwxt_81patterns(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString patterns = allShapePatterns();
-    const QString previous = u"3829"_s;
-    runStrike(state, t.haoma, [&] { lib.op_dwxt(patterns, kKill, t.haoma, kTarget, previous); });
-}
-BENCHMARK(BM_op_dwxt_81patterns);
-
-static void BM_op_dw_3mA_1000codes(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString codes = tripleCodeList(1000);
-    const QString position = u"1,3,4"_s;
-    runStrike(state, t.side, [&] { lib.op_dw_3mA(codes, t.haoma, t.side, position, kTarget, kKeep); });
-}
-BENCHMARK(BM_op_dw_3mA_1000codes);
-
-static void BM_op_dw_3m_100codes(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString codes = tripleCodeList(100);
-    const QString position = u"2,3,4"_s;
-    runStrike(state, t.haoma, [&] { lib.op_dw_3m(codes, t.haoma, position, kTarget, kKill); });
-}
-BENCHMARK(BM_op_dw_3m_100codes);
-
-static void BM_op_dingweiLMA(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString codes = u"01 12 23 34 45 56 67 78 89 90 13 57 "_s;
-    const QString position = u"个-百"_s;
-    runStrike(state, t.side, [&] { lib.op_dingweiLMA(position, codes, t.haoma, t.side, kTarget, kKeep); });
-}
-BENCHMARK(BM_op_dingweiLMA);
-
-static void BM_op_dingweiLMA_X(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString codes = u"34 "_s;
-    const QString position = u"十-个"_s;
-    runStrike(state, t.haoma, [&] { lib.op_dingweiLMA_X(position, codes, t.haoma, kTarget, kKill); });
-}
-BENCHMARK(BM_op_dingweiLMA_X);
-
-static void BM_op_dingweiLMHW_sum(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString sums = u" 3 7 11 15 18 "_s;
-    const QString position = u"千个"_s;
-    const QString mode = u"和值"_s;
-    runStrike(state, t.side,
-              [&] { lib.op_dingweiLMHW(sums, t.haoma, t.side, position, kTarget, kKeep, mode); });
-}
-BENCHMARK(BM_op_dingweiLMHW_sum);
-
-static void BM_op_dingweiLMHW_X_tail(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString tails = u"0369"_s;
-    const QString position = u"百十"_s;
-    const QString mode = u"合值"_s;
-    runStrike(state, t.haoma, [&] { lib.op_dingweiLMHW_X(tails, t.haoma, position, kTarget, kKill, mode); });
-}
-BENCHMARK(BM_op_dingweiLMHW_X_tail);
-
-static void BM_op_dingweiLMC(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString values = u"1357"_s;
-    const QString position = u"千百"_s;
-    const QString ape = u"绝对差"_s;
-    runStrike(state, t.side,
-              [&] { lib.op_dingweiLMC(values, t.haoma, t.side, position, kTarget, kKill, ape); });
-}
-BENCHMARK(BM_op_dingweiLMC);
-
-static void BM_op_dingweiLMC_X(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString values = u"2468"_s;
-    const QString position = u"十个"_s;
-    const QString ape = u"进位差"_s;
-    runStrike(state, t.haoma, [&] { lib.op_dingweiLMC_X(values, t.haoma, position, kTarget, kKeep, ape); });
-}
-BENCHMARK(BM_op_dingweiLMC_X);
-
-static void BM_op_dingweiGXA_digits(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString p1 = u"千位"_s;
-    const QString p2 = u"个位"_s;
-    const QString gx = u"大于等于"_s;
-    runTick(state, t.haoma, [&] { lib.op_dingweiGXA(p1, p2, gx, t.haoma, kTarget); });
-}
-BENCHMARK(BM_op_dingweiGXA_digits);
-
-static void BM_op_dingweiGXA_combinations(benchmark::State& state)
-{
-    Tables t;
-    const NumClass_4 lib;
-    const QString p1 = u"百十个组合"_s;
-    const QString p2 = u"千百十组合"_s;
-    const QString gx = u"大于"_s;
-    runTick(state, t.haoma, [&] { lib.op_dingweiGXA(p1, p2, gx, t.haoma, kTarget); });
-}
-BENCHMARK(BM_op_dingweiGXA_combinations);
-
-BENCHMARK_MAIN();

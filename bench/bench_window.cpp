@@ -47,14 +47,29 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Start-up as main() makes it, at a fixed laptop-screen size so that runs compare.
+void initializeAndShow(MainWindow& window)
+{
+    window.initialize();
+    window.resize(1366, 768);
+    window.show();
+}
+
+// The main window on its own program folder, started and shown.
+struct ShownWindow
+{
+    ShownWindow() { initializeAndShow(window); }
+
+    const ProgramFolder folder;
+    MainWindow window{folder.path()};
+};
+
 void BM_WindowShown(benchmark::State& state)
 {
     const ProgramFolder folder;
     for (auto _ : state) {
         MainWindow window(folder.path());
-        window.initialize();
-        window.resize(1366, 768);
-        window.show();
+        initializeAndShow(window);
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window.isVisible());
         state.PauseTiming();
@@ -66,13 +81,9 @@ BENCHMARK(BM_WindowShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OpenHeavyScheme(benchmark::State& state)
 {
-    const ProgramFolder folder;
-    MainWindow window(folder.path());
-    window.initialize();
-    window.resize(1366, 768);
-    window.show();
+    ShownWindow shown;
     for (auto _ : state) {
-        window.openScheme(folder.schemePath());
+        shown.window.openScheme(shown.folder.schemePath());
         QCoreApplication::processEvents();
     }
 }
@@ -80,12 +91,9 @@ BENCHMARK(BM_OpenHeavyScheme)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_RunHeavyUntilDrawn(benchmark::State& state)
 {
-    const ProgramFolder folder;
-    MainWindow window(folder.path());
-    window.initialize();
-    window.resize(1366, 768);
-    window.show();
-    window.openScheme(folder.schemePath());
+    ShownWindow shown;
+    MainWindow& window = shown.window;
+    window.openScheme(shown.folder.schemePath());
     int count = 0;
     for (auto _ : state) {
         QEventLoop loop;
@@ -101,18 +109,14 @@ BENCHMARK(BM_RunHeavyUntilDrawn)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_ShowFullResult(benchmark::State& state)
 {
-    const ProgramFolder folder;
-    MainWindow window(folder.path());
-    window.initialize();
-    window.resize(1366, 768);
-    window.show();
+    ShownWindow shown;
     QStringList numbers;
     for (int n = 0; n < 10000; ++n)
         numbers << QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
     const QString all = numbers.join(QLatin1Char(' '));
     for (auto _ : state) {
-        window.resultArea()->setResult(all);
-        window.resultArea()->view()->repaint();
+        shown.window.resultArea()->setResult(all);
+        shown.window.resultArea()->view()->repaint();
     }
 }
 BENCHMARK(BM_ShowFullResult)->Unit(benchmark::kMillisecond)->Iterations(20);

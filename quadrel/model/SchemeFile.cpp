@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -17,11 +18,12 @@ const QString kFormatKey = QStringLiteral("format");
 const QString kVersionKey = QStringLiteral("version");
 const QString kFormat = QStringLiteral("quadrel-scheme");
 
-QJsonArray textArray(const QStringList& texts)
+// The items of a list or fixed array of texts or flags, in order.
+template <typename Values> QJsonArray jsonArray(const Values& values)
 {
     QJsonArray out;
-    for (const QString& t : texts)
-        out.append(t);
+    for (const auto& v : values)
+        out.append(v);
     return out;
 }
 
@@ -39,10 +41,7 @@ public:
     void flag(const char* key, bool value) { object.insert(QLatin1String(key), value); }
     template <std::size_t N> void flags(const char* key, const std::array<bool, N>& values)
     {
-        QJsonArray out;
-        for (const bool v : values)
-            out.append(v);
-        object.insert(QLatin1String(key), out);
+        object.insert(QLatin1String(key), jsonArray(values));
     }
     template <std::size_t N> void radioPairs(const char* key, const std::array<bool, N>& values)
     {
@@ -52,25 +51,22 @@ public:
     void text(const char* key, const QString& value) { object.insert(QLatin1String(key), value); }
     template <std::size_t N> void texts(const char* key, const std::array<QString, N>& values)
     {
-        QJsonArray out;
-        for (const QString& v : values)
-            out.append(v);
-        object.insert(QLatin1String(key), out);
+        object.insert(QLatin1String(key), jsonArray(values));
     }
     void rows(const char* key, const ConditionRows& rows, int)
     {
         QJsonArray out;
         for (const QStringList& row : rows)
-            out.append(textArray(row));
+            out.append(jsonArray(row));
         object.insert(QLatin1String(key), out);
     }
     void checkedRows(const char* key, const QStringList& contents)
     {
-        object.insert(QLatin1String(key), textArray(contents));
+        object.insert(QLatin1String(key), jsonArray(contents));
     }
     void checkedLeaves(const char* key, const QStringList& leaves)
     {
-        object.insert(QLatin1String(key), textArray(leaves));
+        object.insert(QLatin1String(key), jsonArray(leaves));
     }
     void switches(const char* key, const ToleranceSwitches& switches)
     {
@@ -164,12 +160,8 @@ public:
     void digits(const char* name, DigitBoxes& row)
     {
         const QString key = QLatin1String(name);
-        const QJsonValue v = take(key);
-        if (v.isUndefined())
-            return;
-        if (!v.isString())
-            return fail(typeError(key, kText));
-        if (!row.setText(v.toString()))
+        const std::optional<QJsonValue> v = takeOf(key, QJsonValue::String, kText);
+        if (v && !row.setText(v->toString()))
             fail(valueError(key, QStringLiteral("只能由 %1 至 %2 的数字组成，且不可重复")
                                      .arg(row.firstCaption())
                                      .arg(row.firstCaption() + row.count() - 1)));
@@ -177,29 +169,13 @@ public:
 
     void flag(const char* name, bool& value)
     {
-        const QString key = QLatin1String(name);
-        const QJsonValue v = take(key);
-        if (v.isUndefined())
-            return;
-        if (!v.isBool())
-            return fail(typeError(key, kBool));
-        value = v.toBool();
+        if (const std::optional<QJsonValue> v = takeOf(QLatin1String(name), QJsonValue::Bool, kBool))
+            value = v->toBool();
     }
 
     template <std::size_t N> void flags(const char* name, std::array<bool, N>& values)
     {
-        const QString key = QLatin1String(name);
-        const std::optional<QJsonArray> array = takeArray(key, int(N));
-        if (!array)
-            return;
-        std::array<bool, N> read{};
-        for (std::size_t i = 0; i < N; ++i) {
-            const QJsonValue item = array->at(qsizetype(i));
-            if (!item.isBool())
-                return fail(typeError(itemKey(key, i), kBool));
-            read[i] = item.toBool();
-        }
-        values = read;
+        readFixedArray(name, values);
     }
 
     template <std::size_t N> void radioPairs(const char* name, std::array<bool, N>& values)
@@ -233,27 +209,13 @@ public:
 
     void text(const char* name, QString& value)
     {
-        const QString key = QLatin1String(name);
-        const QJsonValue v = take(key);
-        if (v.isUndefined())
-            return;
-        if (!v.isString())
-            return fail(typeError(key, kText));
-        value = v.toString();
+        if (const std::optional<QJsonValue> v = takeOf(QLatin1String(name), QJsonValue::String, kText))
+            value = v->toString();
     }
 
     template <std::size_t N> void texts(const char* name, std::array<QString, N>& values)
     {
-        const QString key = QLatin1String(name);
-        const std::optional<QJsonArray> array = takeArray(key, int(N));
-        if (!array)
-            return;
-        std::array<QString, N> read;
-        for (std::size_t i = 0; i < N; ++i) {
-            if (!readText(array->at(qsizetype(i)), itemKey(key, i), read[i]))
-                return;
-        }
-        values = read;
+        readFixedArray(name, values);
     }
 
     void rows(const char* name, ConditionRows& rows, int columns)
@@ -274,7 +236,7 @@ public:
             QStringList texts;
             for (qsizetype c = 0; c < cells.size(); ++c) {
                 QString cell;
-                if (!readText(cells.at(c), itemKey(rowKey, std::size_t(c)), cell))
+                if (!readItem(cells.at(c), itemKey(rowKey, std::size_t(c)), cell))
                     return;
                 texts.append(cell);
             }
@@ -299,12 +261,10 @@ public:
     void switches(const char* name, ToleranceSwitches& switches)
     {
         const QString key = QLatin1String(name);
-        const QJsonValue v = take(key);
-        if (v.isUndefined())
+        const std::optional<QJsonValue> v = takeOf(key, QJsonValue::Object, kObject);
+        if (!v)
             return;
-        if (!v.isObject())
-            return fail(typeError(key, kObject));
-        const QJsonObject object = v.toObject();
+        const QJsonObject object = v->toObject();
         ToleranceSwitches read = switches;
         for (auto it = object.begin(); it != object.end(); ++it) {
             const QString itemName = key + u'.' + it.key();
@@ -322,12 +282,10 @@ public:
     void draws(const char* name, std::optional<DrawHistory>& draws)
     {
         const QString key = QLatin1String(name);
-        const QJsonValue v = take(key);
-        if (v.isUndefined())
+        const std::optional<QJsonValue> v = takeOf(key, QJsonValue::Object, kObject);
+        if (!v)
             return;
-        if (!v.isObject())
-            return fail(typeError(key, kObject));
-        const QJsonObject object = v.toObject();
+        const QJsonObject object = v->toObject();
         DrawHistory read;
         for (auto it = object.begin(); it != object.end(); ++it) {
             const QString itemName = key + u'.' + it.key();
@@ -335,7 +293,7 @@ public:
                 QString& field = it.key() == u"LatestQH"   ? read.LatestQH
                                  : it.key() == u"LatestJH" ? read.LatestJH
                                                            : read.LatestTM;
-                if (!readText(it.value(), itemName, field))
+                if (!readItem(it.value(), itemName, field))
                     return;
             } else if (it.key() == u"pre") {
                 if (!readPredecessors(it.value(), itemName, read))
@@ -369,17 +327,26 @@ private:
         return m_object.take(key);
     }
 
-    // The array under key, of exactly `size` items unless size is -1.
-    std::optional<QJsonArray> takeArray(const QString& key, int size)
+    // The value under key when present and of the given type; another type is reported.
+    std::optional<QJsonValue> takeOf(const QString& key, QJsonValue::Type type, const QString& typeName)
     {
         const QJsonValue v = take(key);
         if (v.isUndefined())
             return std::nullopt;
-        if (!v.isArray()) {
-            fail(typeError(key, kArray));
+        if (v.type() != type) {
+            fail(typeError(key, typeName));
             return std::nullopt;
         }
-        const QJsonArray array = v.toArray();
+        return v;
+    }
+
+    // The array under key, of exactly `size` items unless size is -1.
+    std::optional<QJsonArray> takeArray(const QString& key, int size)
+    {
+        const std::optional<QJsonValue> v = takeOf(key, QJsonValue::Array, kArray);
+        if (!v)
+            return std::nullopt;
+        const QJsonArray array = v->toArray();
         if (size >= 0 && array.size() != size) {
             fail(valueError(key, QStringLiteral("应有 %1 项").arg(size)));
             return std::nullopt;
@@ -387,14 +354,32 @@ private:
         return array;
     }
 
-    bool readText(const QJsonValue& v, const QString& key, QString& out)
+    // One item that must be a text or a flag, as `out` is.
+    template <typename T> bool readItem(const QJsonValue& v, const QString& key, T& out)
     {
-        if (!v.isString()) {
-            fail(typeError(key, kText));
+        static_assert(std::is_same_v<T, QString> || std::is_same_v<T, bool>);
+        constexpr bool isText = std::is_same_v<T, QString>;
+        if (v.type() != (isText ? QJsonValue::String : QJsonValue::Bool)) {
+            fail(typeError(key, isText ? kText : kBool));
             return false;
         }
-        out = v.toString();
+        out = v.toVariant().value<T>();
         return true;
+    }
+
+    // An array of exactly N items of the values' type; the values change only when all are read.
+    template <typename T, std::size_t N> void readFixedArray(const char* name, std::array<T, N>& values)
+    {
+        const QString key = QLatin1String(name);
+        const std::optional<QJsonArray> array = takeArray(key, int(N));
+        if (!array)
+            return;
+        std::array<T, N> read{};
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!readItem(array->at(qsizetype(i)), itemKey(key, i), read[i]))
+                return;
+        }
+        values = read;
     }
 
     void readSubset(const char* name, QStringList& out, const QStringList& allowed)
@@ -406,7 +391,7 @@ private:
         std::vector<bool> chosen(std::size_t(allowed.size()), false);
         for (qsizetype i = 0; i < array->size(); ++i) {
             QString item;
-            if (!readText(array->at(i), itemKey(key, std::size_t(i)), item))
+            if (!readItem(array->at(i), itemKey(key, std::size_t(i)), item))
                 return;
             const qsizetype at = allowed.indexOf(item);
             if (at < 0)
@@ -448,9 +433,9 @@ private:
                 return false;
             }
             DrawRecord& draw = out.pre[std::size_t(k)];
-            if (!readText(fields.at(0), itemKey(drawKey, 0), draw.qh) ||
-                !readText(fields.at(1), itemKey(drawKey, 1), draw.jh) ||
-                !readText(fields.at(2), itemKey(drawKey, 2), draw.tm))
+            if (!readItem(fields.at(0), itemKey(drawKey, 0), draw.qh) ||
+                !readItem(fields.at(1), itemKey(drawKey, 1), draw.jh) ||
+                !readItem(fields.at(2), itemKey(drawKey, 2), draw.tm))
                 return false;
         }
         return true;

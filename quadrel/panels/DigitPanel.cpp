@@ -5,13 +5,10 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 DigitPanel::DigitPanel(QLineEdit* target, QWidget* owner)
-    : PanelDialog(QStringLiteral("Form15"), QStringLiteral("快捷点选面板"), owner), m_target(target),
-      m_field(new QLineEdit(this))
+    : FieldPanel(QStringLiteral("Form15"), QStringLiteral("快捷点选面板"), target, owner)
 {
-    m_field->setObjectName(QStringLiteral("fe"));
     std::array<QPushButton*, 15> keys{};
     const QStringList captions{QStringLiteral("清"), QStringLiteral(","), QStringLiteral("←"),
                                QStringLiteral("空"), QStringLiteral(":")};
@@ -23,7 +20,7 @@ DigitPanel::DigitPanel(QLineEdit* target, QWidget* owner)
         pad->addWidget(keys[std::size_t(k)], k / 5, k % 5);
     }
     keys[14]->hide(); // ":" has no effect in this panel
-    m_keypad = new Keypad(keys, m_field, QStringLiteral(","));
+    m_keypad = new Keypad(keys, field(), QStringLiteral(","));
 
     const QStringList shapes{QStringLiteral("大"), QStringLiteral("中"), QStringLiteral("小"),
                              QStringLiteral("质"), QStringLiteral("合"), QStringLiteral("奇"),
@@ -38,31 +35,16 @@ DigitPanel::DigitPanel(QLineEdit* target, QWidget* owner)
         key->setFixedSize(34, 28);
         pad->addWidget(key, 3 + k / 5, k % 5);
         connect(key, &QPushButton::clicked, this, [this, set = sets[k]] {
-            m_field->setText(set);
+            field()->setText(set);
             m_keypad->showDigitsOfField();
         });
     }
-    auto* bottom = new QHBoxLayout;
     QPushButton* ok = button(QStringLiteral("pb_0"), QStringLiteral("确定"));
     QPushButton* cancel = button(QStringLiteral("pb_1"), QStringLiteral("取消"));
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
-    auto* body = new QVBoxLayout(this);
-    body->addWidget(m_field);
-    body->addLayout(pad);
-    body->addLayout(bottom);
-    connect(ok, &QPushButton::clicked, this, &DigitPanel::confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layOut(pad, ok, cancel);
 
-    if (m_target) { // the panel opens on the field's current value
-        m_field->setText(m_target->text());
+    if (target) { // the panel opens on the field's current value
+        field()->setText(target->text());
         m_keypad->showDigitsOfField();
     }
-}
-
-void DigitPanel::confirm()
-{
-    if (m_target)
-        m_target->setText(m_field->text());
-    accept();
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "BatchForm.h"
+#include "PasteAddBatchForm.h"
 
 // "定位容错-批量添加": lines "d:123/123/123/*:0-1" or "s:…" appended to `lv_dwrc`.
-class PositionToleranceBatch : public BatchForm
+class PositionToleranceBatch : public PasteAddBatchForm
 {
     Q_OBJECT
 public:
     PositionToleranceBatch(ConditionList* target, QWidget* owner);
-
-    void confirm();
 };

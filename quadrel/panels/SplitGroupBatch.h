@@ -1,13 +1,11 @@
 #pragma once
 
-#include "BatchForm.h"
+#include "PasteAddBatchForm.h"
 
 // "断组-批量添加": lines "123/456/789:01" appended to `lv_duanzu`.
-class SplitGroupBatch : public BatchForm
+class SplitGroupBatch : public PasteAddBatchForm
 {
     Q_OBJECT
 public:
     SplitGroupBatch(ConditionList* target, QWidget* owner);
-
-    void confirm();
 };

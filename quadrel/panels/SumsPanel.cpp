@@ -3,14 +3,11 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 SumsPanel::SumsPanel(QLineEdit* target, QWidget* owner)
-    : PanelDialog(QStringLiteral("Form30"), QStringLiteral("两码合值快捷点选面板"), owner), m_target(target),
-      m_field(new QLineEdit(this))
+    : FieldPanel(QStringLiteral("Form30"), QStringLiteral("两码合值快捷点选面板"), target, owner)
 {
-    m_field->setObjectName(QStringLiteral("fe"));
-    m_field->setReadOnly(true);
+    field()->setReadOnly(true);
     auto* pad = new QGridLayout;
     for (int s = 0; s <= 19; ++s) {
         QPushButton* key = button(QStringLiteral("PushButton1_%1").arg(s),
@@ -24,21 +21,13 @@ SumsPanel::SumsPanel(QLineEdit* target, QWidget* owner)
             connect(key, &QPushButton::clicked, this, &SumsPanel::back);
         }
     }
-    auto* bottom = new QHBoxLayout;
     QPushButton* ok = button(QStringLiteral("PushButton2"), QStringLiteral("确定添加"));
     QPushButton* cancel = button(QStringLiteral("PushButton3"), QStringLiteral("取    消"));
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
-    auto* body = new QVBoxLayout(this);
-    body->addWidget(m_field);
-    body->addLayout(pad);
-    body->addLayout(bottom);
-    connect(ok, &QPushButton::clicked, this, &SumsPanel::confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layOut(pad, ok, cancel);
 
     // The panel opens on the field's current sums.
-    if (m_target)
-        for (const QString& piece : m_target->text().split(u' ', Qt::SkipEmptyParts)) {
+    if (target)
+        for (const QString& piece : target->text().split(u' ', Qt::SkipEmptyParts)) {
             bool isNumber = false;
             const int sum = piece.toInt(&isNumber);
             if (isNumber && sum >= 0 && sum <= 18 && !m_selection.contains(sum))
@@ -73,7 +62,7 @@ void SumsPanel::refresh()
     QString text;
     for (int s : m_selection)
         text += QString::number(s) + u' ';
-    m_field->setText(text);
+    field()->setText(text);
     for (int s = 0; s < m_keys.size(); ++s) {
         const bool on = m_selection.contains(s);
         QPushButton* key = m_keys[s];
@@ -85,11 +74,4 @@ void SumsPanel::refresh()
         key->setStyleSheet(on ? QStringLiteral("color: rgb(192, 0, 0);")
                               : QStringLiteral("color: rgb(0, 0, 0);"));
     }
-}
-
-void SumsPanel::confirm()
-{
-    if (m_target)
-        m_target->setText(m_field->text());
-    accept();
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "PanelDialog.h"
+#include "FieldPanel.h"
 
 #include <QList>
-#include <QPointer>
 
-class QLineEdit;
 class QPushButton;
 
 // "两码合值快捷点选面板": sums 0 … 18 picked in order, written as "3 10 12 " into `fe_dwlmhw`
 // (和值 mode).
-class SumsPanel : public PanelDialog
+class SumsPanel : public FieldPanel
 {
     Q_OBJECT
 public:
@@ -18,15 +16,11 @@ public:
 
     void toggle(int sum);
     void back();
-    void confirm();
-    QLineEdit* field() const { return m_field; }
     static bool isHighlighted(const QPushButton* key);
 
 private:
     void refresh();
 
-    QPointer<QLineEdit> m_target;
-    QLineEdit* m_field;
     QList<QPushButton*> m_keys;
     QList<int> m_selection;
 };

@@ -9,15 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The separators a number text may hold between its numbers (those Format_KongGe removes).
-bool isSeparator(QChar c)
-{
-    return c == u'\t' || c == u'\n' || c == u'\r' || c == u' ' || c == u',' || c == u'.' || c == u';';
-}
-
 bool holdsOnlyNumbers(const QString& text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return NumberText::isDigit(c) || isSeparator(c); });
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return NumberText::isDigit(c) || NumberText::isSetSeparator(c); });
 }
 
 // The four-digit texts that occur in the text (as substrings, wherever they stand).
@@ -46,10 +41,13 @@ struct CandidateText
     QString invalidMessage;
 };
 
-// Empties the numbers of slot 0 that the text removes. A text holding anything but numbers
-// and separators is reported, then applied as it stands.
-void applyToCandidates(GroupRun& run, const CandidateText& input)
+// Empties the numbers of slot 0 that the text removes and sums the group up under `form`;
+// nothing for an empty text. A text holding anything but numbers and separators is reported,
+// then applied as it stands.
+Groups::Result applyToCandidates(GroupRun& run, const CandidateText& input, const QString& form)
 {
+    if (input.text.isEmpty())
+        return std::nullopt;
     if (!holdsOnlyNumbers(input.text))
         MessageSink::show(u"操作提示"_s, input.invalidMessage, MessageSink::Icon::Information);
     const NumberSet listed = occurring(input.text, input.group);
@@ -58,11 +56,27 @@ void applyToCandidates(GroupRun& run, const CandidateText& input)
         candidates &= listed;
     else
         candidates.subtract(listed);
+    return GroupSummary{form, u"无"_s, input.text, input.keep ? u"保留"_s : u"删除"_s};
 }
 
 QString formName(bool group)
 {
     return group ? u"组选号码"_s : u"直选号码"_s;
+}
+
+QString invalidStraightText()
+{
+    return u"直选大底内容中有非法字符，请重新输入！"_s;
+}
+
+// 杀号码 and 定号码: a text read straight or, with its form choice at 1, as groups. The two
+// group forms word their notice on invalid characters differently.
+Groups::Result numbersText(GroupRun& run, const QString& text, int form, bool keep,
+                           const QString& invalidGroupText)
+{
+    const bool group = form == 1;
+    const QString invalid = group ? invalidGroupText : invalidStraightText();
+    return applyToCandidates(run, {text, group, keep, invalid}, formName(group));
 }
 
 } // namespace
@@ -71,35 +85,20 @@ namespace Groups {
 
 Result shaHaoma(GroupRun& run)
 {
-    const ConditionModel& m = run.model;
-    if (m.fe_shazhixuan.isEmpty())
-        return std::nullopt;
-    const bool group = m.rb_s_hm == 1;
-    applyToCandidates(run, {m.fe_shazhixuan, group, false,
-                            group ? u"组选大底内容有非法字符，请重新输入！"_s
-                                  : u"直选大底内容中有非法字符，请重新输入！"_s});
-    return GroupSummary{formName(group), u"无"_s, m.fe_shazhixuan, u"删除"_s};
+    return numbersText(run, run.model.fe_shazhixuan, run.model.rb_s_hm, false,
+                       u"组选大底内容有非法字符，请重新输入！"_s);
 }
 
 Result dingHaoma(GroupRun& run)
 {
-    const ConditionModel& m = run.model;
-    if (m.fe_dingzhixuan.isEmpty())
-        return std::nullopt;
-    const bool group = m.rb_d_hm == 1;
-    applyToCandidates(run, {m.fe_dingzhixuan, group, true,
-                            group ? u"组选大底内容中有非法字符，请重新输入！"_s
-                                  : u"直选大底内容中有非法字符，请重新输入！"_s});
-    return GroupSummary{formName(group), u"无"_s, m.fe_dingzhixuan, u"保留"_s};
+    return numbersText(run, run.model.fe_dingzhixuan, run.model.rb_d_hm, true,
+                       u"组选大底内容中有非法字符，请重新输入！"_s);
 }
 
 Result lishiHaoma(GroupRun& run)
 {
-    const ConditionModel& m = run.model;
-    if (m.zhixuan_lishi.isEmpty())
-        return std::nullopt;
-    applyToCandidates(run, {m.zhixuan_lishi, false, false, u"直选大底内容中有非法字符，请重新输入！"_s});
-    return GroupSummary{u"直选历史号码"_s, u"无"_s, m.zhixuan_lishi, u"删除"_s};
+    return applyToCandidates(run, {run.model.zhixuan_lishi, false, false, invalidStraightText()},
+                             u"直选历史号码"_s);
 }
 
 } // namespace Groups

@@ -6,6 +6,7 @@
 #include "Notice.h"
 #include "PendingFeature.h"
 #include "ToleranceRange.h"
+#include "pages/shapes/EditorButton.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,16 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-} // namespace
 
 DanZuEditor::DanZuEditor(QWidget* parent)
     : ConditionEditor(parent), m_digits(new QLineEdit(this)),
@@ -62,10 +53,10 @@ DanZuEditor::DanZuEditor(QWidget* parent)
     CompactLayout::tighten(commands);
     commands->addWidget(m_repeatsOnce);
     commands->addStretch();
-    QPushButton* add = button(QStringLiteral("添加"), QStringLiteral("pb_dzgl_0"), group);
-    QPushButton* remove = button(QStringLiteral("删除"), QStringLiteral("pb_dzgl_3"), group);
-    QPushButton* clear = button(QStringLiteral("清空"), QStringLiteral("pb_dzgl_1"), group);
-    QPushButton* batch = button(QStringLiteral("批量"), QStringLiteral("pb_dzgl_2"), group);
+    QPushButton* add = makeEditorButton(QStringLiteral("pb_dzgl_0"), QStringLiteral("添加"), group);
+    QPushButton* remove = makeEditorButton(QStringLiteral("pb_dzgl_3"), QStringLiteral("删除"), group);
+    QPushButton* clear = makeEditorButton(QStringLiteral("pb_dzgl_1"), QStringLiteral("清空"), group);
+    QPushButton* batch = makeEditorButton(QStringLiteral("pb_dzgl_2"), QStringLiteral("批量"), group);
     PendingFeature::mark(batch);
     for (QPushButton* b : {add, remove, clear, batch})
         commands->addWidget(b);

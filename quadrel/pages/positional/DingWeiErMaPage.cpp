@@ -49,7 +49,7 @@ CodeListEditor::Setup pairEditor(bool keep)
 
 } // namespace
 
-DingWeiErMaPage::DingWeiErMaPage(QWidget* parent) : ConditionEditor(parent)
+DingWeiErMaPage::DingWeiErMaPage(QWidget* parent) : KillKeepListsPage(parent)
 {
     setObjectName(QStringLiteral("DingWeiErMaPage"));
     auto* layout = new QVBoxLayout(this);
@@ -107,10 +107,4 @@ void DingWeiErMaPage::showFrom(const ConditionModel& model)
     m_previousDraw->setText(model.fe_dz[0]);
     m_previousDrawTolerance->setChecked(model.cb_ZRC_dz[0]);
     m_switches.showFrom(model.cb_zRc);
-}
-
-void DingWeiErMaPage::resetEditorsForFullClear()
-{
-    m_kill->resetEntry();
-    m_keep->resetEntry();
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "widgets/ConditionEditor.h"
-#include "widgets/ToleranceSwitchSet.h"
+#include "KillKeepListsPage.h"
 
-class CodeListEditor;
 class QCheckBox;
 class QLineEdit;
 
 // The tab "定位二码": the kill and keep lists of digit pairs at two fixed positions (1-18,
 // 1-19) and the previous draw whose pairs are killed (1-44).
-class DingWeiErMaPage : public ConditionEditor
+class DingWeiErMaPage : public KillKeepListsPage
 {
     Q_OBJECT
 public:
@@ -17,12 +15,8 @@ public:
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;
-    void resetEditorsForFullClear() override;
 
 private:
-    ToleranceSwitchSet m_switches;
-    CodeListEditor* m_kill;
-    CodeListEditor* m_keep;
     QLineEdit* m_previousDraw;
     QCheckBox* m_previousDrawTolerance;
 };

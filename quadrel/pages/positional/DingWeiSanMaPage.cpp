@@ -46,7 +46,7 @@ CodeListEditor::Setup tripleEditor(bool keep)
 
 } // namespace
 
-DingWeiSanMaPage::DingWeiSanMaPage(QWidget* parent) : ConditionEditor(parent)
+DingWeiSanMaPage::DingWeiSanMaPage(QWidget* parent) : KillKeepListsPage(parent)
 {
     setObjectName(QStringLiteral("DingWeiSanMaPage"));
     auto* layout = new QHBoxLayout(this);
@@ -84,10 +84,4 @@ void DingWeiSanMaPage::showFrom(const ConditionModel& model)
     m_kill->setModes({model.rb_dwduoma[0], model.rb_dwduoma[1]});
     m_keep->setModes({model.rb_dwduoma[2], model.rb_dwduoma[3]});
     m_switches.showFrom(model.cb_zRc);
-}
-
-void DingWeiSanMaPage::resetEditorsForFullClear()
-{
-    m_kill->resetEntry();
-    m_keep->resetEntry();
 }

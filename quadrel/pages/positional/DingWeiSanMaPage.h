@@ -1,12 +1,9 @@
 #pragma once
 
-#include "widgets/ConditionEditor.h"
-#include "widgets/ToleranceSwitchSet.h"
-
-class CodeListEditor;
+#include "KillKeepListsPage.h"
 
 // The tab "定位三码": the kill and keep lists of digit triples at three fixed positions.
-class DingWeiSanMaPage : public ConditionEditor
+class DingWeiSanMaPage : public KillKeepListsPage
 {
     Q_OBJECT
 public:
@@ -14,10 +11,4 @@ public:
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;
-    void resetEditorsForFullClear() override;
-
-private:
-    ToleranceSwitchSet m_switches;
-    CodeListEditor* m_kill;
-    CodeListEditor* m_keep;
 };

@@ -2,6 +2,7 @@
 
 #include "EntryNotice.h"
 #include "RelationEntry.h"
+#include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/PendingFeature.h"
 #include "widgets/ToleranceRange.h"
@@ -14,16 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
 
 RelationEditor::RelationEditor(ToleranceSwitchSet& switches, QWidget* parent)
     : QGroupBox(QStringLiteral("定位关系"), parent)
@@ -54,10 +45,11 @@ RelationEditor::RelationEditor(ToleranceSwitchSet& switches, QWidget* parent)
     layout->addLayout(choices);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* add = makeButton(QStringLiteral("pb_dwgx_0"), QStringLiteral("添加"), this);
-    QPushButton* clear = makeButton(QStringLiteral("pb_dwgx_1"), QStringLiteral("清空"), this);
-    QPushButton* remove = makeButton(QStringLiteral("pb_dwgx_2"), QStringLiteral("删除"), this);
-    QPushButton* advanced = makeButton(QStringLiteral("pb_dwgx_3"), QStringLiteral("定位关系-高级"), this);
+    QPushButton* add = makeEditorButton(QStringLiteral("pb_dwgx_0"), QStringLiteral("添加"), this);
+    QPushButton* clear = makeEditorButton(QStringLiteral("pb_dwgx_1"), QStringLiteral("清空"), this);
+    QPushButton* remove = makeEditorButton(QStringLiteral("pb_dwgx_2"), QStringLiteral("删除"), this);
+    QPushButton* advanced =
+        makeEditorButton(QStringLiteral("pb_dwgx_3"), QStringLiteral("定位关系-高级"), this);
     PendingFeature::mark(advanced);
     for (QPushButton* button : {add, clear, remove, advanced})
         buttons->addWidget(button);

@@ -1,5 +1,6 @@
 #include "PositionShapeEditor.h"
 
+#include "RowMenu.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/ConditionList.h"
 #include "widgets/ToleranceSwitchSet.h"
@@ -122,12 +123,7 @@ void PositionShapeEditor::uncheckAll()
 
 void PositionShapeEditor::openMenu(const QPoint& position)
 {
-    QTreeWidgetItem* item = m_list->itemAt(position);
-    if (item == nullptr)
-        return;
-    m_list->setCurrentItem(item);
-    m_list->setCurrentRowNumber(m_list->indexOfTopLevelItem(item) + 1);
-    m_menu->popup(m_list->viewport()->mapToGlobal(position));
+    popUpRowMenu(m_list, m_menu, position);
 }
 
 void PositionShapeEditor::toggleFrontBack()

@@ -2,6 +2,7 @@
 
 #include "EditorButton.h"
 #include "QuestionBox.h"
+#include "RowMenu.h"
 #include "ShapePatterns.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
@@ -118,11 +119,5 @@ void ShapeListEditor::clearAfterQuestion()
 
 void ShapeListEditor::openMenu(const QPoint& position)
 {
-    // The right press selects the row under the pointer; away from the rows there is no menu.
-    QTreeWidgetItem* item = m_list->itemAt(position);
-    if (item == nullptr)
-        return;
-    m_list->setCurrentItem(item);
-    m_list->setCurrentRowNumber(m_list->indexOfTopLevelItem(item) + 1);
-    m_menu->popup(m_list->viewport()->mapToGlobal(position));
+    popUpRowMenu(m_list, m_menu, position);
 }

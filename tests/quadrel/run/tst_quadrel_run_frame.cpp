@@ -190,6 +190,39 @@ private slots:
             QCOMPARE(f.messages.first(), QStringLiteral("直选大底内容中有非法字符，请重新输入！"));
     }
 
+    // Each number field words its notice on a stray character in its own way, and its summary
+    // row says whether the numbers are removed or kept.
+    void numberFieldNoticesAndSummary_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("maintype");
+        QTest::addColumn<QString>("caozuo");
+        QTest::newRow("kill, straight") << false << 0 << "直选大底内容中有非法字符，请重新输入！" << "直选号码" << "删除";
+        QTest::newRow("kill, group") << false << 1 << "组选大底内容有非法字符，请重新输入！" << "组选号码" << "删除";
+        QTest::newRow("keep, straight") << true << 0 << "直选大底内容中有非法字符，请重新输入！" << "直选号码" << "保留";
+        QTest::newRow("keep, group") << true << 1 << "组选大底内容中有非法字符，请重新输入！" << "组选号码" << "保留";
+    }
+    void numberFieldNoticesAndSummary()
+    {
+        QFETCH(bool, keep);
+        QFETCH(int, form);
+        QFETCH(QString, notice);
+        QFETCH(QString, maintype);
+        QFETCH(QString, caozuo);
+        ConditionModel m;
+        (keep ? m.fe_dingzhixuan : m.fe_shazhixuan) = QStringLiteral("0012 x");
+        (keep ? m.rb_d_hm : m.rb_s_hm) = form;
+        RunFixture f;
+        const RunOutcome out = f.run(m);
+        QCOMPARE(f.messages, QStringList{notice});
+        QCOMPARE(out.summary.size(), 1);
+        QCOMPARE(out.summary.first().maintype, maintype);
+        QCOMPARE(out.summary.first().zhibiao, QStringLiteral("0012 x"));
+        QCOMPARE(out.summary.first().caozuo, caozuo);
+    }
+
     void historyWorkingTextRemovesNumbers()
     {
         ConditionModel m;
