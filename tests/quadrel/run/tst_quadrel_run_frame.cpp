@@ -199,10 +199,18 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("maintype");
         QTest::addColumn<QString>("caozuo");
-        QTest::newRow("kill, straight") << false << 0 << "直选大底内容中有非法字符，请重新输入！" << "直选号码" << "删除";
-        QTest::newRow("kill, group") << false << 1 << "组选大底内容有非法字符，请重新输入！" << "组选号码" << "删除";
-        QTest::newRow("keep, straight") << true << 0 << "直选大底内容中有非法字符，请重新输入！" << "直选号码" << "保留";
-        QTest::newRow("keep, group") << true << 1 << "组选大底内容中有非法字符，请重新输入！" << "组选号码" << "保留";
+        QTest::newRow("kill, straight") << false << 0 << "直选大底内容中有非法字符，请重新输入！"
+                                        << "直选号码"
+                                        << "删除";
+        QTest::newRow("kill, group") << false << 1 << "组选大底内容有非法字符，请重新输入！"
+                                     << "组选号码"
+                                     << "删除";
+        QTest::newRow("keep, straight") << true << 0 << "直选大底内容中有非法字符，请重新输入！"
+                                        << "直选号码"
+                                        << "保留";
+        QTest::newRow("keep, group") << true << 1 << "组选大底内容中有非法字符，请重新输入！"
+                                     << "组选号码"
+                                     << "保留";
     }
     void numberFieldNoticesAndSummary()
     {
