@@ -1,8 +1,8 @@
 #include "FileSetToolWindow.h"
 
 #include "Notice.h"
+#include "ReportList.h"
 #include "ToolText.h"
-#include "Twips.h"
 #include "toolrules/NumberScan.h"
 #include "toolrules/SetTolerance.h"
 
@@ -26,12 +26,10 @@ FileSetToolWindow::FileSetToolWindow(QWidget* parent)
     setObjectName(QStringLiteral("wenbenjiaobingji"));
     setWindowTitle(QStringLiteral("文本处理-交、并、补"));
     m_list->setObjectName(QStringLiteral("lv_wenjian"));
-    m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("序号"), QStringLiteral("文件名"), QStringLiteral("文件路径"),
-                             QStringLiteral("注数")});
-    const int widths[] = {600, 1200, 1200, 600};
-    for (int c = 0; c < 4; ++c)
-        m_list->setColumnWidth(c, Twips::toPixels(widths[c]));
+    ReportList::setUp(m_list,
+                      {QStringLiteral("序号"), QStringLiteral("文件名"), QStringLiteral("文件路径"),
+                       QStringLiteral("注数")},
+                      {600, 1200, 1200, 600});
     m_min->setObjectName(QStringLiteral("rc_min"));
     m_max->setObjectName(QStringLiteral("rc_max"));
     m_min->setRange(0, 100000);

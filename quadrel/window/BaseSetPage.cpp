@@ -4,8 +4,8 @@
 #include "FileC.h"
 #include "FileDialog.h"
 #include "Notice.h"
+#include "ReportList.h"
 #include "ToleranceRange.h"
-#include "Twips.h"
 #include "setwork/SetText.h"
 
 #include <QButtonGroup>
@@ -107,14 +107,8 @@ QWidget* BaseSetPage::buildGroup(int g)
 {
     const QString letter = g == 0 ? u"A"_s : u"B"_s;
     auto* frame = new QGroupBox(u"集合群组-"_s + letter, this);
-    auto* list = new QTreeWidget(frame);
-    list->setObjectName(u"lv_qunzu"_s + letter);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setHeaderLabels({u"序号"_s, u"注数"_s, u"大底内容"_s});
-    list->setColumnWidth(0, Twips::toPixels(600));
-    list->setColumnWidth(1, Twips::toPixels(600));
-    list->setColumnHidden(2, true);
+    QTreeWidget* list =
+        ReportList::make(u"lv_qunzu"_s + letter, {u"序号"_s, u"注数"_s, u"大底内容"_s}, {600, 600, 0}, frame);
     m_lists.at(std::size_t(g)) = list;
     // A row click shows that set in the temporary base of the same side.
     connect(list, &QTreeWidget::itemClicked, this,

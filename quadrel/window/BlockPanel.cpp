@@ -1,5 +1,6 @@
 #include "BlockPanel.h"
 
+#include "ReportList.h"
 #include "Twips.h"
 #include "setwork/ResultBlocks.h"
 
@@ -37,12 +38,8 @@ BlockPanel::BlockPanel(std::function<QString()> result, QWidget* window)
     hide->setObjectName(QStringLiteral("btn_fenkuai_guanbi"));
 
     m_list->setObjectName(QStringLiteral("lv_fenkuai"));
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels({QStringLiteral("序"), QStringLiteral("注数"), QStringLiteral("状态")});
-    m_list->setColumnWidth(0, Twips::toPixels(400));
-    m_list->setColumnWidth(1, Twips::toPixels(1000));
-    m_list->setColumnWidth(2, Twips::toPixels(800));
+    ReportList::setUp(m_list, {QStringLiteral("序"), QStringLiteral("注数"), QStringLiteral("状态")},
+                      {400, 1000, 800});
     m_list->setToolTip(QStringLiteral("双击复制该分块的号码"));
 
     auto* top = new QHBoxLayout;

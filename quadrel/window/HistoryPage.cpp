@@ -3,7 +3,7 @@
 #include "FileC.h"
 #include "Notice.h"
 #include "NumberText.h"
-#include "Twips.h"
+#include "ReportList.h"
 #include "draws/DrawCache.h"
 
 #include <QClipboard>
@@ -16,24 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QTreeWidget* makeList(const QString& name, const QStringList& titles, const QList<int>& twips,
-                      QWidget* parent)
-{
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(name);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAlternatingRowColors(true);
-    list->setHeaderLabels(titles);
-    for (int c = 0; c < twips.size(); ++c) {
-        if (twips[c] == 0)
-            list->setColumnHidden(c, true);
-        else
-            list->setColumnWidth(c, Twips::toPixels(twips[c]));
-    }
-    return list;
-}
-
 QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);
@@ -45,14 +27,14 @@ QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent)
 } // namespace
 
 HistoryPage::HistoryPage(QWidget* parent)
-    : QWidget(parent),
-      m_draws(makeList(QStringLiteral("lv_kaijiang"),
-                       {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("开奖时间")},
-                       {1500, 1200, 2500}, this)),
-      m_runs(makeList(QStringLiteral("lv_lishi"),
-                      {QStringLiteral("序号"), QStringLiteral("生成时间"), QStringLiteral("号码注数"),
-                       QStringLiteral("号码详情"), QStringLiteral("文件名")},
-                      {600, 2000, 1000, 2000, 0}, this)),
+    : QWidget(parent), m_draws(ReportList::make(
+                           QStringLiteral("lv_kaijiang"),
+                           {QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("开奖时间")},
+                           {1500, 1200, 2500}, this)),
+      m_runs(ReportList::make(QStringLiteral("lv_lishi"),
+                              {QStringLiteral("序号"), QStringLiteral("生成时间"), QStringLiteral("号码注数"),
+                               QStringLiteral("号码详情"), QStringLiteral("文件名")},
+                              {600, 2000, 1000, 2000, 0}, this)),
       m_menu(new QMenu(this))
 {
     m_menu->setObjectName(QStringLiteral("historyMenu"));

@@ -1,7 +1,7 @@
 #include "SummaryPage.h"
 
 #include "GroupRecordPanel.h"
-#include "Twips.h"
+#include "ReportList.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -27,16 +27,10 @@ SummaryPage::SummaryPage(const QString& programDir, QWidget* parent)
 {
     setObjectName(QStringLiteral("page_huizong"));
     m_list->setObjectName(QStringLiteral("lvhuizong"));
-    m_list->setRootIsDecorated(false);
-    m_list->setAlternatingRowColors(true);
-    m_list->setUniformRowHeights(true);
-    m_list->setColumnCount(ColumnCount);
-    m_list->setHeaderLabels({QStringLiteral("序号"), QStringLiteral("指标编号"), QStringLiteral("主类型"),
-                             QStringLiteral("子类型"), QStringLiteral("指标内容"),
-                             QStringLiteral("操作方式")});
-    const int widths[ColumnCount] = {600, 1200, 2200, 2000, 5000, 1200};
-    for (int c = 0; c < ColumnCount; ++c)
-        m_list->setColumnWidth(c, Twips::toPixels(widths[c]));
+    ReportList::setUp(m_list,
+                      {QStringLiteral("序号"), QStringLiteral("指标编号"), QStringLiteral("主类型"),
+                       QStringLiteral("子类型"), QStringLiteral("指标内容"), QStringLiteral("操作方式")},
+                      {600, 1200, 2200, 2000, 5000, 1200});
     m_list->header()->setStretchLastSection(true);
     m_list->setToolTip(QStringLiteral("双击保存条件汇总信息"));
 
