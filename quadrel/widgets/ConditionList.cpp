@@ -1,6 +1,6 @@
 #include "ConditionList.h"
 
-#include "Twips.h"
+#include "ReportList.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -9,23 +9,18 @@ ConditionList::ConditionList(const QString& name, const QList<Column>& columns, 
     : QTreeWidget(parent), m_dataColumns(int(columns.size()) - 1)
 {
     setObjectName(name);
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setAlternatingRowColors(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setColumnCount(int(columns.size()));
     QStringList titles;
-    for (const Column& column : columns)
+    QList<int> twips;
+    for (const Column& column : columns) {
         titles << column.title;
-    setHeaderLabels(titles);
+        twips << column.twips;
+    }
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    ReportList::setUp(this, titles, twips);
     for (int c = 0; c < columns.size(); ++c) {
-        if (columns[c].twips == 0)
-            setColumnHidden(c, true);
-        else
-            setColumnWidth(c, Twips::toPixels(columns[c].twips));
         m_centred << columns[c].centred;
         if (columns[c].centred)
             headerItem()->setTextAlignment(c, Qt::AlignCenter);
@@ -119,6 +114,14 @@ bool ConditionList::deleteCurrent()
     case DeleteRule::FirstWhenNoneLastWhenBeyondRememberRemoved:
         row = row == 0 ? 1 : std::min(row, count);
         m_currentRow = row;
+        break;
+    case DeleteRule::FirstWhenNoneLastWhenBeyondRememberLast:
+        if (row == 0) {
+            row = 1;
+        } else if (row > count) {
+            row = count;
+            m_currentRow = row;
+        }
         break;
     case DeleteRule::FirstWhenNoneLastWhenBeyondThenUp:
         row = row == 0 ? 1 : std::min(row, count);

@@ -35,6 +35,9 @@ public:
         // As FirstWhenNoneLastWhenBeyond; afterwards the current row is the one above the
         // removed row (0 after row 1), so repeated deletes walk upwards.
         FirstWhenNoneLastWhenBeyondThenUp,
+        // As FirstWhenNoneLastWhenBeyond; beyond the last row the current row becomes the
+        // number of the removed (last) row.
+        FirstWhenNoneLastWhenBeyondRememberLast,
     };
 
     // `columns` starts with the "序号" column.

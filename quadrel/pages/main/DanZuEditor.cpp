@@ -61,9 +61,11 @@ DanZuEditor::DanZuEditor(QWidget* parent)
     for (QPushButton* b : {add, remove, clear, batch})
         commands->addWidget(b);
     connect(add, &QPushButton::clicked, this, &DanZuEditor::addRow);
-    connect(remove, &QPushButton::clicked, this, &DanZuEditor::deleteRow);
+    connect(remove, &QPushButton::clicked, m_list, &ConditionList::deleteCurrent);
     connect(clear, &QPushButton::clicked, this, &DanZuEditor::clearRows);
 
+    // Beyond the last row the last row goes, and it becomes the current row.
+    m_list->setDeleteRule(ConditionList::DeleteRule::FirstWhenNoneLastWhenBeyondRememberLast);
     CompactLayout::showRows(m_list, 4);
 
     m_tolerance->setObjectName(QStringLiteral("cb_dzrc"));
@@ -99,14 +101,6 @@ void DanZuEditor::addRow()
         return;
     m_list->appendRow(*outcome.row);
     m_digits->clear(); // the counts stay ticked for the next banker
-}
-
-void DanZuEditor::deleteRow()
-{
-    // Beyond the last row the last row goes, and it becomes the current row.
-    if (m_list->currentRowNumber() > m_list->rowCount())
-        m_list->setCurrentRowNumber(m_list->rowCount());
-    m_list->deleteCurrent();
 }
 
 void DanZuEditor::clearRows()

@@ -24,7 +24,6 @@ public:
     void resetEditorsForFullClear() override;
 
     void addRow();
-    void deleteRow();
     void clearRows();
 
 private:

@@ -1,7 +1,7 @@
 #include "DuoXiangShiPage.h"
 
 #include "MultiLineField.h"
-#include "PageControls.h"
+#include "pages/shapes/EditorButton.h"
 #include "widgets/ToleranceRange.h"
 
 #include <QButtonGroup>
@@ -18,9 +18,9 @@ namespace {
 QHBoxLayout* fieldButtons(MultiLineField* field, const std::array<QString, 3>& names, QWidget* parent)
 {
     auto* row = new QHBoxLayout;
-    QPushButton* copy = PageControls::button(names[0], QStringLiteral("复制"), parent);
-    QPushButton* paste = PageControls::button(names[1], QStringLiteral("粘贴"), parent);
-    QPushButton* clear = PageControls::button(names[2], QStringLiteral("清空"), parent);
+    QPushButton* copy = makeEditorButton(names[0], QStringLiteral("复制"), parent);
+    QPushButton* paste = makeEditorButton(names[1], QStringLiteral("粘贴"), parent);
+    QPushButton* clear = makeEditorButton(names[2], QStringLiteral("清空"), parent);
     QObject::connect(copy, &QPushButton::clicked, field, &MultiLineField::copyToClipboard);
     QObject::connect(paste, &QPushButton::clicked, field, &MultiLineField::pasteFromClipboard);
     QObject::connect(clear, &QPushButton::clicked, field, &MultiLineField::clear);

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -66,29 +65,9 @@ QWidget* HaomaPage::buildSide(Side& side, const SideNames& names)
     side.field = new MultiLineField(names.field, box);
     layout->addWidget(side.field, 1);
 
-    auto* buttons = new QHBoxLayout;
-    const std::array<QString, 4> captions{QStringLiteral("复制"), QStringLiteral("粘贴"),
-                                          QStringLiteral("清空"), QStringLiteral("规范化")};
-    std::array<QPushButton*, 4> pushButtons{};
-    for (std::size_t b = 0; b < 4; ++b) {
-        pushButtons[b] = PageControls::button(names.buttons[b], captions[b], box);
-        buttons->addWidget(pushButtons[b]);
-    }
-    buttons->addStretch();
-    side.count = PageControls::countLabel(names.count, box);
-    buttons->addWidget(side.count);
-    layout->addLayout(buttons);
+    side.count = PageControls::addCommandRow(layout, side.field, names.buttons, names.count,
+                                             CodeTextForms::numbers, box);
 
-    MultiLineField* field = side.field;
-    QLabel* count = side.count;
-    connect(pushButtons[0], &QPushButton::clicked, field, &MultiLineField::copyToClipboard);
-    connect(pushButtons[1], &QPushButton::clicked, field, &MultiLineField::pasteFromClipboard);
-    connect(pushButtons[2], &QPushButton::clicked, field, &MultiLineField::clear);
-    connect(pushButtons[3], &QPushButton::clicked, this, [field, count] {
-        const CodeTextForms::Counted normalised = CodeTextForms::numbers(field->modelText());
-        field->setModelText(normalised.text);
-        count->setNum(normalised.count);
-    });
     const Side* sidePtr = &side;
     connect(group, &QButtonGroup::idToggled, this, [sidePtr](int, bool checked) {
         if (checked)

@@ -1,7 +1,7 @@
 #include "HechaEditor.h"
 
 #include "HechaEntry.h"
-#include "PageControls.h"
+#include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
 #include "widgets/PendingFeature.h"
@@ -70,14 +70,16 @@ HechaEditor::HechaEditor(QWidget* parent) : QWidget(parent)
                                 {QStringLiteral("出数"), 600},
                                 {QStringLiteral("附加"), 600}},
                                this);
+    // "删除": the current row, or row 1 before any click, or the last row when the current one
+    // is past the end; repeated deletes then walk upwards.
     m_list->setDeleteRule(ConditionList::DeleteRule::FirstWhenNoneLastWhenBeyondThenUp);
     layout->addWidget(m_list, 1);
 
     auto* commands = new QHBoxLayout;
     commands->addStretch();
-    QPushButton* remove = PageControls::button(QStringLiteral("pb_hecha_6"), QStringLiteral("删除"), this);
-    QPushButton* clear = PageControls::button(QStringLiteral("pb_hecha_7"), QStringLiteral("清空"), this);
-    connect(remove, &QPushButton::clicked, this, &HechaEditor::deleteCurrentRow);
+    QPushButton* remove = makeEditorButton(QStringLiteral("pb_hecha_6"), QStringLiteral("删除"), this);
+    QPushButton* clear = makeEditorButton(QStringLiteral("pb_hecha_7"), QStringLiteral("清空"), this);
+    connect(remove, &QPushButton::clicked, m_list, &ConditionList::deleteCurrent);
     connect(clear, &QPushButton::clicked, m_list, &ConditionList::clearRows);
     commands->addWidget(remove);
     commands->addWidget(clear);
@@ -155,11 +157,6 @@ void HechaEditor::addField(int k)
     }
     m_list->appendRow(*row);
     field->clear();
-}
-
-void HechaEditor::deleteCurrentRow()
-{
-    m_list->deleteCurrent();
 }
 
 void HechaEditor::readInto(ConditionModel& model) const

@@ -27,9 +27,6 @@ public:
 
     // The add image of field k: append the field as a row, or refuse an empty field.
     void addField(int k);
-    // "删除": the current row, or row 1 before any click, or the last row when the current one
-    // is past the end; repeated deletes then walk upwards.
-    void deleteCurrentRow();
 
 signals:
     // Double-click on field k: the 和差 pick panel for that field.

@@ -1,15 +1,21 @@
 #pragma once
 
-#include <QString>
+#include "CodeTextForms.h"
 
+#include <QString>
+#include <array>
+
+class MultiLineField;
+class QBoxLayout;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 // Small builders for the controls the number pages repeat.
 namespace PageControls {
-// A push button with the given object name that never becomes a dialog's default.
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent);
-// A count label ("0" at start) showing how many groups the last "规范化" left in its field.
-QLabel* countLabel(const QString& objectName, QWidget* parent);
+// The row "复制", "粘贴", "清空", "规范化" (named buttonNames[0..3]) under a code field, ending in
+// the count label (named countName, "0" at start). "规范化" writes the field back in the form
+// `normalise` gives and shows how many groups that left. Returns the count label.
+QLabel* addCommandRow(QBoxLayout* layout, MultiLineField* field, const std::array<QString, 4>& buttonNames,
+                      const QString& countName, CodeTextForms::Counted (*normalise)(const QString&),
+                      QWidget* parent);
 } // namespace PageControls

@@ -3,6 +3,7 @@
 #include "CodeTextForms.h"
 #include "MultiLineField.h"
 #include "PageControls.h"
+#include "pages/shapes/EditorButton.h"
 #include "widgets/PendingFeature.h"
 
 #include <QCheckBox>
@@ -31,8 +32,7 @@ RenErMaPage::RenErMaPage(QWidget* parent) : ConditionEditor(parent)
                                      QStringLiteral("pb_29"), QStringLiteral("pb_44")}}),
                       1);
     auto* advanced = new QHBoxLayout;
-    QPushButton* pbLm =
-        PageControls::button(QStringLiteral("pb_lm"), QStringLiteral("任意两码高级功能"), this);
+    QPushButton* pbLm = makeEditorButton(QStringLiteral("pb_lm"), QStringLiteral("任意两码高级功能"), this);
     PendingFeature::mark(pbLm);
     advanced->addWidget(pbLm);
     advanced->addStretch();
@@ -51,28 +51,8 @@ QWidget* RenErMaPage::buildSide(int side, const SideNames& names)
     layout->addWidget(field, 1);
     m_fields[std::size_t(side)] = field;
 
-    auto* buttons = new QHBoxLayout;
-    const std::array<QString, 4> captions{QStringLiteral("复制"), QStringLiteral("粘贴"),
-                                          QStringLiteral("清空"), QStringLiteral("规范化")};
-    std::array<QPushButton*, 4> pushButtons{};
-    for (std::size_t b = 0; b < 4; ++b) {
-        pushButtons[b] = PageControls::button(names.buttons[b], captions[b], frame);
-        buttons->addWidget(pushButtons[b]);
-    }
-    buttons->addStretch();
-    QLabel* count = PageControls::countLabel(names.count, frame);
-    buttons->addWidget(count);
-    m_counts[std::size_t(side)] = count;
-    layout->addLayout(buttons);
-
-    connect(pushButtons[0], &QPushButton::clicked, field, &MultiLineField::copyToClipboard);
-    connect(pushButtons[1], &QPushButton::clicked, field, &MultiLineField::pasteFromClipboard);
-    connect(pushButtons[2], &QPushButton::clicked, field, &MultiLineField::clear);
-    connect(pushButtons[3], &QPushButton::clicked, this, [field, count] {
-        const CodeTextForms::Counted normalised = CodeTextForms::pairs(field->modelText());
-        field->setModelText(normalised.text);
-        count->setNum(normalised.count);
-    });
+    m_counts[std::size_t(side)] =
+        PageControls::addCommandRow(layout, field, names.buttons, names.count, CodeTextForms::pairs, frame);
     return frame;
 }
 

@@ -2,7 +2,7 @@
 
 #include "CodeTextForms.h"
 #include "MultiLineField.h"
-#include "PageControls.h"
+#include "pages/shapes/EditorButton.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/Notice.h"
 #include "widgets/PendingFeature.h"
@@ -34,8 +34,7 @@ RenSanMaPage::RenSanMaPage(QWidget* parent) : ConditionEditor(parent)
                       {QStringLiteral("pb_22"), QStringLiteral("pb_23"), QStringLiteral("pb_31")}}),
         1);
     auto* advanced = new QHBoxLayout;
-    QPushButton* pb3m =
-        PageControls::button(QStringLiteral("pb_3m"), QStringLiteral("任意三码高级功能"), this);
+    QPushButton* pb3m = makeEditorButton(QStringLiteral("pb_3m"), QStringLiteral("任意三码高级功能"), this);
     PendingFeature::mark(pb3m);
     advanced->addWidget(pb3m);
     advanced->addStretch();
@@ -66,9 +65,9 @@ QWidget* RenSanMaPage::buildSide(int side, const SideNames& names)
     m_fields[std::size_t(side)] = field;
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* normalise = PageControls::button(names.buttons[0], QStringLiteral("规范化"), box);
-    QPushButton* paste = PageControls::button(names.buttons[1], QStringLiteral("粘贴"), box);
-    QPushButton* clear = PageControls::button(names.buttons[2], QStringLiteral("清空"), box);
+    QPushButton* normalise = makeEditorButton(names.buttons[0], QStringLiteral("规范化"), box);
+    QPushButton* paste = makeEditorButton(names.buttons[1], QStringLiteral("粘贴"), box);
+    QPushButton* clear = makeEditorButton(names.buttons[2], QStringLiteral("清空"), box);
     buttons->addWidget(normalise);
     buttons->addWidget(paste);
     buttons->addWidget(clear);

@@ -2,6 +2,7 @@
 
 #include "EntryNotice.h"
 #include "EntryTextField.h"
+#include "pages/shapes/EditorButton.h"
 #include "widgets/ToleranceRange.h"
 #include "widgets/ToleranceSwitchSet.h"
 
@@ -52,7 +53,7 @@ CodeListEditor::CodeListEditor(const Setup& setup, ToleranceSwitchSet& switches,
     };
     QList<QPushButton*> made;
     for (int i = 0; i < buttonNames.size(); ++i) {
-        made << makeButton(buttonNames[i].first, buttonNames[i].second);
+        made << makeEditorButton(buttonNames[i].first, buttonNames[i].second, this);
         buttons->addWidget(made.last(), i / 3, i % 3);
     }
     layout->addLayout(buttons);
@@ -95,14 +96,6 @@ CodeListEditor::CodeListEditor(const Setup& setup, ToleranceSwitchSet& switches,
     connect(made[3], &QPushButton::clicked, this, &CodeListEditor::pasteClicked);
     connect(made[4], &QPushButton::clicked, m_list, &ConditionList::deleteCurrent);
     connect(made[5], &QPushButton::clicked, m_list, &ConditionList::clearRows);
-}
-
-QPushButton* CodeListEditor::makeButton(const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 void CodeListEditor::addClicked()

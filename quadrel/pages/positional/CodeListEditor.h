@@ -72,7 +72,6 @@ private:
     void addClicked();
     void copyClicked();
     void pasteClicked();
-    QPushButton* makeButton(const QString& name, const QString& caption);
 
     Setup m_setup;
     QList<QComboBox*> m_positions;

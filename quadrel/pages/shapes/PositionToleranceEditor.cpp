@@ -4,14 +4,12 @@
 #include "SupplementRows.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
-#include "widgets/PendingFeature.h"
 #include "widgets/ToleranceRange.h"
 #include "widgets/ToleranceSwitchSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -27,6 +27,8 @@ ShapeListEditor::ShapeListEditor(ToleranceSwitchSet& switches, QWidget* parent)
       m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("shape_list_editor"));
+    // Beyond the last row, the last row goes and its number becomes the current row.
+    m_list->setDeleteRule(ConditionList::DeleteRule::FirstWhenNoneLastWhenBeyondRememberLast);
     m_tolerance->setObjectName(QStringLiteral("cb_xtrc"));
     m_tolerance->setChecked(true);
 
@@ -35,7 +37,7 @@ ShapeListEditor::ShapeListEditor(ToleranceSwitchSet& switches, QWidget* parent)
     deleteAction->setObjectName(QStringLiteral("act_lv_delete"));
     QAction* clearAction = m_menu->addAction(QStringLiteral("清空列表"));
     clearAction->setObjectName(QStringLiteral("act_lv_clear"));
-    connect(deleteAction, &QAction::triggered, this, &ShapeListEditor::deleteCurrent);
+    connect(deleteAction, &QAction::triggered, m_list, &ConditionList::deleteCurrent);
     connect(clearAction, &QAction::triggered, this, &ShapeListEditor::clearAfterQuestion);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this, &ShapeListEditor::openMenu);
@@ -66,7 +68,7 @@ ShapeListEditor::ShapeListEditor(ToleranceSwitchSet& switches, QWidget* parent)
     layout->addLayout(toleranceRow);
     layout->addLayout(switchRow);
 
-    connect(remove, &QPushButton::clicked, this, &ShapeListEditor::deleteCurrent);
+    connect(remove, &QPushButton::clicked, m_list, &ConditionList::deleteCurrent);
     connect(clear, &QPushButton::clicked, m_list, &ConditionList::clearRows);
 }
 
@@ -100,14 +102,6 @@ void ShapeListEditor::addGroup(int family, int entry)
     if (entry < 0 || entry >= entries.size())
         return;
     m_list->appendRow(ShapePatterns::groupRow(family, entries[entry]));
-}
-
-void ShapeListEditor::deleteCurrent()
-{
-    // Beyond the last row, the last row goes and its number becomes the current row.
-    if (m_list->currentRowNumber() > m_list->rowCount())
-        m_list->setCurrentRowNumber(m_list->rowCount());
-    m_list->deleteCurrent();
 }
 
 void ShapeListEditor::clearAfterQuestion()

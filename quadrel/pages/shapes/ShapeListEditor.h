@@ -26,7 +26,6 @@ public:
     // Entry `entry` of combo `cbx(family)`: always added.
     void addGroup(int family, int entry);
 
-    void deleteCurrent();
     // The menu's "清空列表": asks first.
     void clearAfterQuestion();
 

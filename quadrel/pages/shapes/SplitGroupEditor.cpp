@@ -4,7 +4,6 @@
 #include "SupplementRows.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
-#include "widgets/PendingFeature.h"
 #include "widgets/ToleranceSwitchSet.h"
 
 #include <QCheckBox>
