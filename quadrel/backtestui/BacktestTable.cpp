@@ -39,9 +39,11 @@ void BacktestTable::clear()
 
 QStringList BacktestTable::header() const
 {
-    if (m_kind == Kind::Draws)
-        return {u"期号"_s, u"开奖号码"_s, u"注数"_s, u"命中"_s};
-    return {u"指标编号"_s, u"主类型"_s, u"通过次数"_s, u"通过率"_s, u"当前遗漏"_s, u"最大遗漏"_s};
+    // Built once: views ask for the column count all the time.
+    static const QStringList draws = {u"期号"_s, u"开奖号码"_s, u"注数"_s, u"命中"_s};
+    static const QStringList groups = {u"指标编号"_s, u"主类型"_s,   u"通过次数"_s,
+                                       u"通过率"_s,   u"当前遗漏"_s, u"最大遗漏"_s};
+    return m_kind == Kind::Draws ? draws : groups;
 }
 
 QString BacktestTable::cell(int row, int column) const

@@ -39,6 +39,16 @@ QPlainTextEdit* makeBox(const QString& name, QWidget* parent)
     return box;
 }
 
+// A blue underlined caption that acts as a link.
+ClickableLabel* makeLink(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* label = new ClickableLabel(caption, parent);
+    label->setObjectName(name);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setStyleSheet(u"color: #0000c0; text-decoration: underline;"_s);
+    return label;
+}
+
 QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
@@ -114,10 +124,7 @@ QWidget* BaseSetPage::buildGroup(int g)
     connect(list, &QTreeWidget::itemClicked, this,
             [this, g](QTreeWidgetItem* item) { setBase(g, item->text(2)); });
 
-    auto* clearLabel = new ClickableLabel(u"清空"_s, frame);
-    clearLabel->setObjectName(u"lbl_qingkong"_s + letter);
-    clearLabel->setCursor(Qt::PointingHandCursor);
-    clearLabel->setStyleSheet(u"color: #0000c0; text-decoration: underline;"_s);
+    ClickableLabel* clearLabel = makeLink(u"lbl_qingkong"_s + letter, u"清空"_s, frame);
     connect(clearLabel, &ClickableLabel::clicked, this, [this, g] { clearGroup(g); });
 
     auto* range =
@@ -145,10 +152,7 @@ QWidget* BaseSetPage::buildCentre()
             [this](const QPoint& at) { m_resultMenu->popup(m_result->viewport()->mapToGlobal(at)); });
     m_count = new QLabel(u"注数：0"_s, centre);
     m_count->setObjectName(u"lbl_dadizhushu"_s);
-    auto* formatLabel = new ClickableLabel(u"格式化数据"_s, centre);
-    formatLabel->setObjectName(u"lbl_geshihua"_s);
-    formatLabel->setCursor(Qt::PointingHandCursor);
-    formatLabel->setStyleSheet(u"color: #0000c0; text-decoration: underline;"_s);
+    ClickableLabel* formatLabel = makeLink(u"lbl_geshihua"_s, u"格式化数据"_s, centre);
     connect(formatLabel, &ClickableLabel::clicked, this, &BaseSetPage::formatResult);
 
     auto* sources = new QButtonGroup(centre);
@@ -225,8 +229,9 @@ void BaseSetPage::buildResultMenu()
         m_resultMenu->addAction(g == 0 ? u"转入A组（左侧）"_s : u"转入B组（右侧）"_s, this, [this, g] {
             if (m_result->toPlainText().trimmed().isEmpty())
                 return;
-            formatResult();
-            storeInGroup(g, m_result->toPlainText(), BaseSetWork::format(m_result->toPlainText()).count);
+            const BaseSetWork::Output out = BaseSetWork::format(m_result->toPlainText());
+            showOutput(out);
+            storeInGroup(g, out.text, out.count);
         });
     for (int box = 0; box < 2; ++box)
         m_resultMenu->addAction(box == 0 ? u"转至临时大底A"_s : u"转至临时大底B"_s, this,
@@ -315,10 +320,7 @@ void BaseSetPage::difference(bool aMinusB)
 
 void BaseSetPage::formatResult()
 {
-    const BaseSetWork::Output out = BaseSetWork::format(m_result->toPlainText());
-    m_result->setPlainText(out.text);
-    showCount(out.count);
-    reportSkipped(out.skipped);
+    showOutput(BaseSetWork::format(m_result->toPlainText()));
 }
 
 void BaseSetPage::clearGroup(int g)
@@ -384,8 +386,7 @@ bool BaseSetPage::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonDblClick:
         if (box != m_result) {
-            const QString text = box->toPlainText().trimmed();
-            const int count = text.isEmpty() ? 0 : int(text.count(u' ')) + 1;
+            const int count = SetText::countItems(box->toPlainText().trimmed());
             Notice::info(u"所选大底的注数为："_s + QString::number(count));
             return true;
         }

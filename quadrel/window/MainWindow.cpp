@@ -2,7 +2,6 @@
 
 #include "BaseSetPage.h"
 #include "BlockPanel.h"
-#include "ClickableLabel.h"
 #include "ConditionEditor.h"
 #include "DrawEntryDialog.h"
 #include "FileC.h"
@@ -10,7 +9,6 @@
 #include "HistoryPage.h"
 #include "Notice.h"
 #include "OverallToleranceEditor.h"
-#include "PanelWiring.h"
 #include "ProcessEnd.h"
 #include "QuestionBox.h"
 #include "ResultArea.h"
@@ -18,7 +16,6 @@
 #include "SpecialPatternViewer.h"
 #include "StatusBarTools.h"
 #include "SummaryPage.h"
-#include "UpdateLauncher.h"
 #include "WinCheckPanel.h"
 #include "WindowNumberTarget.h"
 #include "draws/DrawStoreWriter.h"
@@ -223,17 +220,16 @@ bool MainWindow::initialize()
     if (!style.isEmpty() && style != QStringLiteral("null"))
         m_skins.apply(this, style);
 
-    m_blockSize = m_settings.copyFenkuai();
-    if (m_blockSize == 0) {
+    const int blockSize = m_settings.copyFenkuai();
+    if (blockSize == 0) {
         Notice::error(QStringLiteral("系统参数设置有误！\r\n参数： copy_fenkuai"));
         ProcessEnd::endBroadcaster();
         m_closingConfirmed = true; // the start ends here: no closing question
         close();
         return false;
     }
-    m_tuiguang = m_settings.tuiguang();
-    m_resultCommands->setBlockSize(m_blockSize);
-    m_resultCommands->setPromotion(m_tuiguang);
+    m_resultCommands->setBlockSize(blockSize);
+    m_resultCommands->setPromotion(m_settings.tuiguang());
     m_actions.value(QStringLiteral("showtime"))->setChecked(m_settings.showtime());
 
     m_tabTimer.start();

@@ -54,6 +54,9 @@ public:
     QTimer& drawPoll() { return m_drawPollTimer; }
     const Skins& skins() const { return m_skins; }
 
+    // The checked entry of "二维码转入设置" as the setting qr_target numbers it (1 to 4).
+    int qrTarget() const;
+
     // Dispatches a toolbar key, as a click on its tool does; false for an unknown key.
     bool trigger(const QString& key);
 
@@ -82,9 +85,6 @@ private:
     void clearAllConditions();
     void importConditions();
     void openNumberFile();
-    void copyResult();
-    void cutResult();
-    void pasteResult();
     void selectAllResult();
     void toggleShowtime();
     void applySkin(const QString& key);
@@ -95,7 +95,6 @@ private:
     void exitProgram();
     void openSchemeDialog();
     void saveSchemeDialog();
-    void setBlockSize(int size);
     void chooseReminder(int index);
 
     // Run and draws.
@@ -147,8 +146,6 @@ private:
     QTimer m_tabTimer;
     QTimer m_drawPollTimer;
     QTimer m_reminderTimer;
-    int m_blockSize = 0;
-    QString m_tuiguang;
     QString m_schemeFolder;
     bool m_closingConfirmed = false;
     std::unique_ptr<class WindowNumberTarget> m_numberTarget;

@@ -34,6 +34,14 @@ namespace {
 // freeze the window.
 constexpr qsizetype kMaxImportText = 1024 * 1024;
 
+// The keys of "二维码转入设置", in the order of the setting qr_target ("1" to "4").
+const QStringList& qrTargetKeys()
+{
+    static const QStringList keys = {u"qrtoresult"_s, u"qrtoshazhixuan"_s, u"qrtodingzhixuan"_s,
+                                     u"qrtolinshidadi"_s};
+    return keys;
+}
+
 bool looksBinary(const QString& text)
 {
     for (const QChar c : text)
@@ -60,9 +68,9 @@ CommandTable MainWindow::commands()
          true},
         {u"dakaihaomawenjian"_s, u"打开号码文件"_s, C::FileMenu, [this] { openNumberFile(); }},
         {u"tuichu"_s, u"退出"_s, C::FileMenu, [this] { exitProgram(); }},
-        {u"fuzhihaoma"_s, u"复制号码"_s, C::EditMenu, [this] { copyResult(); }, {}, false, true},
-        {u"jianqiehaoma"_s, u"剪切号码"_s, C::EditMenu, [this] { cutResult(); }},
-        {u"zhantiehaoma"_s, u"粘贴号码"_s, C::EditMenu, [this] { pasteResult(); }},
+        {u"fuzhihaoma"_s, u"复制号码"_s, C::EditMenu, [this] { m_resultCommands->copy(); }, {}, false, true},
+        {u"jianqiehaoma"_s, u"剪切号码"_s, C::EditMenu, [this] { m_resultCommands->cut(); }},
+        {u"zhantiehaoma"_s, u"粘贴号码"_s, C::EditMenu, [this] { m_resultCommands->paste(); }},
         {u"quanxuan"_s, u"全选"_s, C::EditMenu, [this] { selectAllResult(); }},
         {u"qingkongsuoyoutiaojian"_s,
          u"清空所有条件"_s,
@@ -175,7 +183,7 @@ void MainWindow::buildToolBarChoices(QToolBar* toolBar)
     blocks->addItems({u"5000"_s, u"6000"_s, u"7000"_s});
     blocks->setCurrentIndex(2);
     connect(blocks, &QComboBox::activated, this,
-            [this, blocks] { setBlockSize(blocks->currentText().toInt()); });
+            [this, blocks] { m_resultCommands->setBlockSize(blocks->currentText().toInt()); });
     toolBar->addWidget(blocks);
 
     toolBar->addWidget(new QLabel(u" 玩彩时间设定 "_s, toolBar));
@@ -245,21 +253,6 @@ void MainWindow::openNumberFile()
     m_result->setResult(content);
 }
 
-void MainWindow::copyResult()
-{
-    m_resultCommands->copy();
-}
-
-void MainWindow::cutResult()
-{
-    m_resultCommands->cut();
-}
-
-void MainWindow::pasteResult()
-{
-    m_resultCommands->paste();
-}
-
 void MainWindow::selectAllResult()
 {
     m_result->view()->setFocus();
@@ -279,12 +272,18 @@ void MainWindow::applySkin(const QString& key)
 
 void MainWindow::chooseQrTarget(int target)
 {
-    static const QStringList keys = {u"qrtoresult"_s, u"qrtoshazhixuan"_s, u"qrtodingzhixuan"_s,
-                                     u"qrtolinshidadi"_s};
-    if (QAction* action = m_actions.value(keys.value(target - 1)))
+    if (QAction* action = m_actions.value(qrTargetKeys().value(target - 1)))
         action->setChecked(true);
     if (m_settings.qrTarget() != QString::number(target))
         m_settings.writeQrTarget(QString::number(target));
+}
+
+int MainWindow::qrTarget() const
+{
+    for (int i = 0; i < qrTargetKeys().size(); ++i)
+        if (const QAction* action = m_actions.value(qrTargetKeys().at(i)); action && action->isChecked())
+            return i + 1;
+    return 1;
 }
 
 void MainWindow::copyDrawText()
@@ -332,14 +331,6 @@ void MainWindow::saveSchemeDialog()
         FileDialog::getSaveFileName(this, u"保存方案"_s, m_schemeFolder, u"方案文件|*.json"_s);
     if (!path.isEmpty())
         saveScheme(path);
-}
-
-void MainWindow::setBlockSize(int size)
-{
-    if (size <= 0)
-        return;
-    m_blockSize = size;
-    m_resultCommands->setBlockSize(size);
 }
 
 void MainWindow::chooseReminder(int index)

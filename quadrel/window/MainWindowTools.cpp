@@ -88,8 +88,7 @@ void MainWindow::editPromotion()
     connect(editor, &QDialog::accepted, this, [this, editor] {
         const QString text = editor->text();
         m_settings.writeTuiguang(text);
-        m_tuiguang = text == u"1"_s ? QString() : text;
-        m_resultCommands->setPromotion(m_tuiguang);
+        m_resultCommands->setPromotion(WindowSettings::promotionOf(text));
     });
     editor->open();
 }

@@ -51,11 +51,8 @@ ResultArea::ResultArea(QWidget* parent)
     m_timingGroup->hide();
     m_timingTimer->setObjectName(QStringLiteral("timingTimer"));
     m_timingTimer->setInterval(1000);
-    connect(m_timingTimer, &QTimer::timeout, this, [this] {
-        if (m_timingGroup->isVisible() || !m_timingGroup->isHidden())
-            m_timingGroup->hide();
-        m_timingTimer->stop();
-    });
+    m_timingTimer->setSingleShot(true);
+    connect(m_timingTimer, &QTimer::timeout, m_timingGroup, &QWidget::hide);
 
     m_preview->setObjectName(QStringLiteral("Presult"));
     m_preview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -4,8 +4,6 @@
 #include "MainWindow.h"
 #include "ResultArea.h"
 
-#include <QAction>
-
 void WindowNumberTarget::deliverNumbers(Field field, const QString& numbers)
 {
     switch (field) {
@@ -38,9 +36,5 @@ QString WindowNumberTarget::resultText() const
 
 NumberTarget::Field WindowNumberTarget::pictureField() const
 {
-    static const char* const keys[] = {"qrtoresult", "qrtoshazhixuan", "qrtodingzhixuan", "qrtolinshidadi"};
-    for (int i = 0; i < 4; ++i)
-        if (QAction* action = m_window.action(QString::fromLatin1(keys[i])); action && action->isChecked())
-            return Field(i + 1);
-    return Field::Result;
+    return Field(m_window.qrTarget());
 }

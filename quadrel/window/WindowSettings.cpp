@@ -13,9 +13,3 @@ int WindowSettings::copyFenkuai() const
     const int value = read(QStringLiteral("copy_fenkuai")).toInt(&ok);
     return ok && value > 0 ? value : 0;
 }
-
-QString WindowSettings::tuiguang() const
-{
-    const QString text = read(QStringLiteral("tuiguang"));
-    return text == QStringLiteral("1") ? QString() : text;
-}

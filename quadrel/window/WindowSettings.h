@@ -25,7 +25,11 @@ public:
     // The block size of the result's copy menu; 0 for a missing or unreadable value.
     int copyFenkuai() const;
     // The promotion text; the stored "1" stands for none.
-    QString tuiguang() const;
+    QString tuiguang() const { return promotionOf(storedTuiguang()); }
+    static QString promotionOf(const QString& stored)
+    {
+        return stored == QStringLiteral("1") ? QString() : stored;
+    }
     // The promotion text as stored ("1" for none), as the editor shows and writes it.
     QString storedTuiguang() const { return read(QStringLiteral("tuiguang")); }
     bool writeTuiguang(const QString& text) const { return write(QStringLiteral("tuiguang"), text); }
