@@ -310,6 +310,10 @@ void BacktestWindow::updateButtons()
     const bool running = isRunning();
     const bool importing = isImporting();
     m_start->setEnabled(!running && !importing);
+    // The totals are worked out with the settings the run started with.
+    for (QWidget* setting :
+         {static_cast<QWidget*>(m_last), static_cast<QWidget*>(m_stake), static_cast<QWidget*>(m_prize)})
+        setting->setEnabled(!running);
     m_cancel->setEnabled(running);
     m_importFile->setEnabled(!running && !importing);
     m_importClipboard->setEnabled(!running && !importing);

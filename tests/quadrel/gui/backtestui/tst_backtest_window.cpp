@@ -194,6 +194,10 @@ private slots:
         window.startBacktest();
         QVERIFY(window.isRunning());
         QVERIFY(!window.findChild<QPushButton*>(u"cmd_kaishihuice"_s)->isEnabled());
+        // The settings of a running backtest stay as it started: its totals use them.
+        QVERIFY(!window.findChild<QDoubleSpinBox*>(u"fe_danzhujine"_s)->isEnabled());
+        QVERIFY(!window.findChild<QDoubleSpinBox*>(u"fe_danbeijiangjin"_s)->isEnabled());
+        QVERIFY(!window.findChild<QSpinBox*>(u"fe_huice_qishu"_s)->isEnabled());
         const auto* progress = window.findChild<QProgressBar*>(u"pb_huice"_s);
         QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 60000);
         QCOMPARE(progress->maximum(), 60000 - 10);
