@@ -12,10 +12,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+constexpr int kDefaultSpan = 1000;
+const QString kIdleText = u"计算后统计各条件的历史记录"_s;
+} // namespace
+
 GroupRecordPanel::GroupRecordPanel(const QString& programDir, QWidget* parent)
     : QWidget(parent), m_programDir(programDir),
       m_table(new BacktestTable(BacktestTable::Kind::Groups, this)), m_view(new QTableView(this)),
-      m_status(new QLabel(u"计算后统计各条件的历史记录"_s, this)), m_last(new QSpinBox(this)),
+      m_status(new QLabel(kIdleText, this)), m_last(new QSpinBox(this)),
       m_refresh(new QPushButton(u"刷新"_s, this))
 {
     setObjectName(u"GroupRecordPanel"_s);
@@ -35,6 +40,9 @@ GroupRecordPanel::GroupRecordPanel(const QString& programDir, QWidget* parent)
     m_last->setObjectName(u"fe_jilu_qishu"_s);
     m_last->setRange(0, 10000000);
     m_last->setSpecialValueText(u"全部"_s);
+    // Every run counts again, so the span starts bounded: the history grows by over a hundred
+    // draws a day, and the newest thousand tell the recent record.
+    m_last->setValue(kDefaultSpan);
     m_last->setToolTip(u"统计最近的期数，0 为全部开奖记录"_s);
     m_refresh->setObjectName(u"cmd_jilu_shuaxin"_s);
     m_refresh->setEnabled(false);
@@ -57,14 +65,14 @@ GroupRecordPanel::GroupRecordPanel(const QString& programDir, QWidget* parent)
     layout->addWidget(m_view, 1);
 
     connect(&m_job, &BacktestJob::finished, this, &GroupRecordPanel::onFinished);
-    connect(m_refresh, &QPushButton::clicked, this, [this] {
-        if (m_shown)
-            showFor(*m_shown);
-    });
-    connect(m_last, &QSpinBox::valueChanged, this, [this] {
-        if (m_shown)
-            showFor(*m_shown);
-    });
+    connect(m_refresh, &QPushButton::clicked, this, &GroupRecordPanel::refresh);
+    connect(m_last, &QSpinBox::valueChanged, this, &GroupRecordPanel::refresh);
+}
+
+void GroupRecordPanel::refresh()
+{
+    if (m_shown)
+        showFor(*m_shown);
 }
 
 void GroupRecordPanel::showFor(const ConditionModel& model)
@@ -85,7 +93,7 @@ void GroupRecordPanel::clear()
     m_job.cancel();
     m_table->clear();
     m_refresh->setEnabled(false);
-    m_status->setText(u"计算后统计各条件的历史记录"_s);
+    m_status->setText(kIdleText);
 }
 
 void GroupRecordPanel::startPending()

@@ -35,6 +35,8 @@ signals:
     void recordsShown();
 
 private:
+    // The records of the shown conditions again (other period count, new draws).
+    void refresh();
     void startPending();
     void onFinished(const BacktestJob::Outcome& outcome);
 

@@ -143,6 +143,8 @@ private slots:
         const QStringList rows = shownRows(panel);
         QCOMPARE(rows.size(), 1);
         QVERIFY2(rows.at(0).startsWith(u"1-1 定位 "_s), qPrintable(rows.at(0)));
+        // A run counts the newest thousand draws unless the player asks for more.
+        QVERIFY2(::status(panel).startsWith(u"最近 1000 期开奖"_s), qPrintable(::status(panel)));
     }
 
     // Clearing while records are on their way: the panel stays empty.
