@@ -2,7 +2,7 @@
 #include "SplitGroupBatch.h"
 #include "panelrules/BatchLines.h"
 #include "panelrules/GroupHits.h"
-#include "panelrules/RelationRows.h"
+#include "setwork/SetText.h"
 #include "widgets/ConditionList.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ void BM_PairCalculate19Rows(benchmark::State& state)
     const QList<NumberSet> rows = nineteenRows(rules);
     for (auto _ : state) {
         const NumberSet kept = GroupHits::combine(NumberSet::all(), rows, 0, int(state.range(0)));
-        benchmark::DoNotOptimize(RelationRows::setText(kept));
+        benchmark::DoNotOptimize(SetText::write(kept));
     }
 }
 BENCHMARK(BM_PairCalculate19Rows)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);

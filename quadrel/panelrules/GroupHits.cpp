@@ -1,6 +1,7 @@
 #include "GroupHits.h"
 
 #include "NumClass_4.h"
+#include "NumberAttributes.h"
 
 #include <algorithm>
 #include <array>
@@ -8,27 +9,16 @@
 
 namespace {
 
-// Position index lists of the groups, on the sorted digits.
-constexpr std::array<std::array<int, 3>, 6> kPairs{
-    {{0, 1, -1}, {0, 2, -1}, {0, 3, -1}, {1, 2, -1}, {1, 3, -1}, {2, 3, -1}}};
-constexpr std::array<std::array<int, 3>, 4> kTriples{{{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}}};
-
-std::array<int, 4> sortedDigits(int number)
-{
-    std::array<int, 4> d{number / 1000, number / 100 % 10, number / 10 % 10, number % 10};
-    std::sort(d.begin(), d.end());
-    return d;
-}
-
-// Group codes of a number as integers (pair 12 → 12, triple 123 → 123), in group order.
+// Group codes of a number as integers (pair 12 → 12, triple 123 → 123), in group order, formed
+// from the sorted digits.
 template <typename F> void forEachGroup(int number, int width, F&& f)
 {
-    const std::array<int, 4> d = sortedDigits(number);
+    const auto& d = NumberAttributes::instance().sortedDigits(number);
     if (width == 2) {
-        for (const auto& g : kPairs)
+        for (const auto& g : NumberAttributes::kPairs)
             f(d[g[0]] * 10 + d[g[1]]);
     } else {
-        for (const auto& g : kTriples)
+        for (const auto& g : NumberAttributes::kTriples)
             f(d[g[0]] * 100 + d[g[1]] * 10 + d[g[2]]);
     }
 }

@@ -1,6 +1,7 @@
 #include "RelationRows.h"
 
 #include "NumClass_4.h"
+#include "toolrules/NumberScan.h"
 
 namespace RelationRows {
 
@@ -96,18 +97,6 @@ int sample(const Relations& relations, const NumberSet& working)
     return -1;
 }
 
-QString setText(const NumberSet& set)
-{
-    QString out;
-    out.reserve(set.count() * 5);
-    set.forEach([&](int number) {
-        if (!out.isEmpty())
-            out.append(u' ');
-        out.append(QString::number(number).rightJustified(4, u'0'));
-    });
-    return out;
-}
-
 QString complementText(const QString& text, int* count)
 {
     NumClass_4 lib;
@@ -120,12 +109,9 @@ QString complementText(const QString& text, int* count)
             marked.set(value);
     }
     const NumberSet rest = ~marked;
-    QString out;
-    out.reserve(rest.count() * 5);
-    rest.forEach([&](int number) { out += QString::number(number).rightJustified(4, u'0') + u' '; });
     if (count)
         *count = rest.count();
-    return out;
+    return NumberScan::setText(rest, true);
 }
 
 } // namespace RelationRows

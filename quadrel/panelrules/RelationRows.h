@@ -38,8 +38,6 @@ NumberSet matches(const Relations& relations);
 // The first number of `working` for which all six relations hold; -1 when none.
 int sample(const Relations& relations, const NumberSet& working);
 
-// Numbers written with four digits, separated by single spaces.
-QString setText(const NumberSet& set);
 // Every number 0000 … 9999 not named in `text` (pieces between spaces, after trailing line
 // breaks are dropped, that are whole numbers up to 9999), each followed by one space.
 QString complementText(const QString& text, int* count = nullptr);

@@ -9,16 +9,10 @@
 DigitPanel::DigitPanel(QLineEdit* target, QWidget* owner)
     : FieldPanel(QStringLiteral("Form15"), QStringLiteral("快捷点选面板"), target, owner)
 {
-    std::array<QPushButton*, 15> keys{};
-    const QStringList captions{QStringLiteral("清"), QStringLiteral(","), QStringLiteral("←"),
-                               QStringLiteral("空"), QStringLiteral(":")};
     auto* pad = new QGridLayout;
-    for (int k = 0; k < 15; ++k) {
-        keys[std::size_t(k)] =
-            button(QStringLiteral("pbsz_%1").arg(k), k < 10 ? QString::number(k) : captions[k - 10]);
-        keys[std::size_t(k)]->setFixedSize(34, 28);
-        pad->addWidget(keys[std::size_t(k)], k / 5, k % 5);
-    }
+    const std::array<QPushButton*, 15> keys =
+        keypadKeys(pad, {QStringLiteral("清"), QStringLiteral(","), QStringLiteral("←"), QStringLiteral("空"),
+                         QStringLiteral(":")});
     keys[14]->hide(); // ":" has no effect in this panel
     m_keypad = new Keypad(keys, field(), QStringLiteral(","));
 

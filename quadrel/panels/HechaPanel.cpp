@@ -33,16 +33,9 @@ HechaPanel::HechaPanel(QLineEdit* targetField, QCheckBox* targetBox, QWidget* ow
     m_field->setObjectName(QStringLiteral("fe"));
     m_counts->setObjectName(QStringLiteral("fe_cs"));
     m_repeats->setObjectName(QStringLiteral("cb_cf"));
-    std::array<QPushButton*, 15> keys{};
-    const QStringList captions{QStringLiteral("清"), QStringLiteral(":"), QStringLiteral("←"), QString(),
-                               QString()};
     auto* pad = new QGridLayout;
-    for (int k = 0; k < 15; ++k) {
-        keys[std::size_t(k)] =
-            button(QStringLiteral("pbsz_%1").arg(k), k < 10 ? QString::number(k) : captions[k - 10]);
-        keys[std::size_t(k)]->setFixedSize(34, 28);
-        pad->addWidget(keys[std::size_t(k)], k / 5, k % 5);
-    }
+    const std::array<QPushButton*, 15> keys = keypadKeys(
+        pad, {QStringLiteral("清"), QStringLiteral(":"), QStringLiteral("←"), QString(), QString()});
     keys[13]->hide();
     keys[14]->hide();
     m_keypad = new Keypad(keys, m_field, QStringLiteral(":"));

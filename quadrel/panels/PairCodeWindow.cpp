@@ -1,7 +1,8 @@
 #include "PairCodeWindow.h"
 
 #include "ListRowRemoval.h"
-#include "panelrules/RelationRows.h"
+#include "setwork/SetText.h"
+#include "toolrules/NumberScan.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
 #include "widgets/ToleranceRange.h"
@@ -193,10 +194,8 @@ void PairCodeWindow::addRow()
     }
     // Each row starts from all 10,000 numbers.
     const NumberSet kept = m_rules.rowResult(NumberSet::all(), entry, counts, m_repeats->isChecked());
-    QString keptText;
-    kept.forEach([&](int n) { keptText += QString::number(n).rightJustified(4, u'0') + u' '; });
-    m_list->appendRow(
-        {entry, counts, m_repeats->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), keptText});
+    m_list->appendRow({entry, counts, m_repeats->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                       NumberScan::setText(kept, true)});
     m_list->topLevelItem(m_list->rowCount() - 1)
         ->setData(kResultColumn, Qt::UserRole, QVariant::fromValue(kept));
     m_entry->clear();
@@ -231,6 +230,6 @@ void PairCodeWindow::calculate()
 
 void PairCodeWindow::showResult(const NumberSet& set)
 {
-    m_result->setPlainText(RelationRows::setText(set));
+    m_result->setPlainText(SetText::write(set));
     m_count->setText(QString::number(set.count()));
 }

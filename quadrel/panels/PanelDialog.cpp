@@ -1,5 +1,6 @@
 #include "PanelDialog.h"
 
+#include <QGridLayout>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -36,4 +37,16 @@ QPushButton* PanelDialog::button(const QString& name, const QString& caption)
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+std::array<QPushButton*, 15> PanelDialog::keypadKeys(QGridLayout* pad, const QStringList& captions)
+{
+    std::array<QPushButton*, 15> keys{};
+    for (int k = 0; k < 15; ++k) {
+        keys[std::size_t(k)] =
+            button(QStringLiteral("pbsz_%1").arg(k), k < 10 ? QString::number(k) : captions.value(k - 10));
+        keys[std::size_t(k)]->setFixedSize(34, 28);
+        pad->addWidget(keys[std::size_t(k)], k / 5, k % 5);
+    }
+    return keys;
 }

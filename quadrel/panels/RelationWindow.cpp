@@ -2,6 +2,7 @@
 
 #include "FileC.h"
 #include "ListRowRemoval.h"
+#include "setwork/SetText.h"
 #include "widgets/ConditionList.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Notice.h"
@@ -161,7 +162,7 @@ void RelationWindow::calculate()
 {
     for (const QStringList& row : m_list->rows())
         m_working.subtract(RelationRows::matches(RelationRows::fromRowText(row.value(0))));
-    showResult(RelationRows::setText(m_working), m_working.count());
+    showResult(SetText::write(m_working), m_working.count());
 }
 
 void RelationWindow::complement()

@@ -58,24 +58,15 @@ BaseSetWork::Output BaseSetWork::complement(const QString& text)
 BaseSetWork::Output BaseSetWork::format(const QString& text)
 {
     // The same pieces the set reader takes, but every occurrence kept.
-    const QString spaced = SetText::spaced(
-        QString(text).remove(u' ').remove(u'\t').remove(u'\r').remove(u'\n').remove(u',').remove(u'.').remove(
-            u';'));
     std::vector<int> values;
-    values.reserve(std::size_t(spaced.size() / 5 + 1));
+    values.reserve(std::size_t(text.size() / 4 + 1));
     Output out;
-    for (const QStringView piece : QStringView(spaced).split(u' ', Qt::SkipEmptyParts)) {
-        bool number = piece.size() == 4;
-        int v = 0;
-        for (const QChar c : piece) {
-            number = number && c >= u'0' && c <= u'9';
-            v = v * 10 + (c.unicode() - u'0');
-        }
+    SetText::forEachPiece(text, [&](int value, bool number) {
         if (number)
-            values.push_back(v);
+            values.push_back(value);
         else
             ++out.skipped;
-    }
+    });
     std::sort(values.begin(), values.end());
     out.text.reserve(qsizetype(values.size()) * 5);
     for (const int v : values)

@@ -1,38 +1,16 @@
 #include "SetText.h"
 
-#include "NumberText.h"
-
 namespace SetText {
 Read read(QStringView text)
 {
     Read out;
-    int value = 0;
-    int width = 0;
-    bool number = true;
-    auto finishPiece = [&] {
+    forEachPiece(text, [&](int value, bool number) {
         ++out.pieces;
         if (number)
             out.set.set(value);
         else
             ++out.skipped;
-        value = 0;
-        width = 0;
-        number = true;
-    };
-    for (const QChar c : text) {
-        if (NumberText::isSetSeparator(c))
-            continue;
-        if (c >= u'0' && c <= u'9')
-            value = value * 10 + (c.unicode() - u'0');
-        else
-            number = false;
-        if (++width == 4)
-            finishPiece();
-    }
-    if (width > 0) {
-        number = false; // a short last piece is no four-digit number
-        finishPiece();
-    }
+    });
     return out;
 }
 

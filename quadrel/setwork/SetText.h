@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NumberSet.h"
+#include "NumberText.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,31 @@ struct Read
     int skipped = 0; // pieces that were no number
 };
 
+// Calls piece(value, isNumber) for every four-character piece in text order; a short last
+// piece is no number.
+template <typename Piece> void forEachPiece(QStringView text, Piece&& piece)
+{
+    int value = 0;
+    int width = 0;
+    bool number = true;
+    for (const QChar c : text) {
+        if (NumberText::isSetSeparator(c))
+            continue;
+        if (NumberText::isDigit(c))
+            value = value * 10 + (c.unicode() - u'0');
+        else
+            number = false;
+        if (++width == 4) {
+            piece(value, number);
+            value = 0;
+            width = 0;
+            number = true;
+        }
+    }
+    if (width > 0)
+        piece(value, false);
+}
+
 Read read(QStringView text);
 QString write(const NumberSet& set);
 
@@ -30,7 +56,7 @@ QString complement(QStringView text);
 int countItems(QStringView text);
 
 // The text regrouped into four-character pieces, each followed by one space (the block
-// panel's "注数" column and the base-set page's "格式").
+// panel's "注数" column).
 QString spaced(QStringView digits);
 
 } // namespace SetText

@@ -1,9 +1,9 @@
 #include "Conversions.h"
 
+#include "NumberAttributes.h"
 #include "NumberScan.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace Conversions {
@@ -108,22 +108,15 @@ Outcome extract(const QString& source, Part part)
     return {NumberScan::codeText(present, width(part)), count, s.skipped};
 }
 
-namespace {
-int groupKey(int n)
-{
-    std::array<int, 4> d{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
-    std::sort(d.begin(), d.end());
-    return ((d[0] * 10 + d[1]) * 10 + d[2]) * 10 + d[3];
-}
-} // namespace
-
 Outcome groupToStraight(const QString& source)
 {
     const ScannedCodes s = NumberScan::codes(source, 4);
+    const NumberAttributes& attributes = NumberAttributes::instance();
     NumberSet keys;
     for (int n : s.codes)
-        keys.set(groupKey(n));
-    const NumberSet set = NumberSet::fromPredicate([&](int n) { return keys.test(groupKey(n)); });
+        keys.set(attributes.groupValue(n));
+    const NumberSet set =
+        NumberSet::fromPredicate([&](int n) { return keys.test(attributes.groupValue(n)); });
     return fromSet(set, s.skipped);
 }
 

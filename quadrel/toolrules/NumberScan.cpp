@@ -1,5 +1,7 @@
 #include "NumberScan.h"
 
+#include "setwork/SetText.h"
+
 #include <QStringList>
 
 namespace {
@@ -42,13 +44,14 @@ ScannedCodes codes(QStringView text, int width)
     return out;
 }
 
-NumberSet numbers(QStringView text, int* skipped)
+NumberSet numbers(QStringView text, int* skipped, int* pieces)
 {
     NumberSet set;
     // A direct walk: the file tool reads large files and needs no code list.
     int run = 0;
     int value = 0;
     int shortPieces = 0;
+    int wholePieces = 0;
     auto endRun = [&] {
         if (run % 4 != 0)
             ++shortPieces;
@@ -61,6 +64,7 @@ NumberSet numbers(QStringView text, int* skipped)
             if (++run % 4 == 0) {
                 set.set(value);
                 value = 0;
+                ++wholePieces;
             }
         } else if (run > 0) {
             endRun();
@@ -70,20 +74,16 @@ NumberSet numbers(QStringView text, int* skipped)
         endRun();
     if (skipped)
         *skipped = shortPieces;
+    if (pieces)
+        *pieces = wholePieces;
     return set;
 }
 
 QString setText(const NumberSet& set, bool spaceAfterEach)
 {
-    QString out;
-    out.reserve(set.count() * 5);
-    set.forEach([&](int n) {
-        if (!spaceAfterEach && !out.isEmpty())
-            out.append(u' ');
-        out.append(padded(n, 4));
-        if (spaceAfterEach)
-            out.append(u' ');
-    });
+    QString out = SetText::write(set);
+    if (spaceAfterEach && !out.isEmpty())
+        out.append(u' ');
     return out;
 }
 

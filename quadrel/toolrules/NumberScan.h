@@ -18,8 +18,9 @@ struct ScannedCodes
 
 namespace NumberScan {
 ScannedCodes codes(QStringView text, int width);
-// The four-digit numbers of a text as a set; skipped counts short pieces.
-NumberSet numbers(QStringView text, int* skipped = nullptr);
+// The four-digit numbers of a text as a set; skipped counts short pieces, pieces the
+// four-digit pieces read (repeats included).
+NumberSet numbers(QStringView text, int* skipped = nullptr, int* pieces = nullptr);
 
 // Set text: numbers in "0000" form ascending, separated by single spaces, optionally each
 // followed by a space (the form of the tool boxes).

@@ -32,7 +32,6 @@ const std::vector<SingleRow>& singleTable()
     static const std::vector<SingleRow> table = [] {
         std::vector<SingleRow> t(NumberSet::kSize);
         const NumClass_4 lib;
-        static constexpr int kPairs[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
         for (int n = 0; n < NumberSet::kSize; ++n) {
             SingleRow& row = t[std::size_t(n)];
             for (auto& column : row)
@@ -50,8 +49,8 @@ const std::vector<SingleRow>& singleTable()
             addChars(row[5], lib.Js_HW(x));
             addChars(row[6], lib.Js_KuaDu(x));
             for (int k = 0; k < 6; ++k) {
-                const int a = digitOf(n, kPairs[k][0]);
-                const int b = digitOf(n, kPairs[k][1]);
+                const int a = digitOf(n, NumberAttributes::kPairs[std::size_t(k)][0]);
+                const int b = digitOf(n, NumberAttributes::kPairs[std::size_t(k)][1]);
                 ++row[std::size_t(7 + k)][std::size_t((a + b) % 10)];
                 ++row[std::size_t(13 + k)][std::size_t(std::abs(a - b))];
             }
@@ -189,8 +188,8 @@ QList<CountTable> multiValuePage(const std::vector<int>& mult)
     for (int r = 0; r < 37; ++r)
         page.last().rows[r] = QString::number(r);
 
-    static constexpr int kPairs[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    static constexpr int kTriples[4][3] = {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}};
+    constexpr auto kPairs = NumberAttributes::kPairs;
+    constexpr auto kTriples = NumberAttributes::kTriples;
     const auto& attributes = NumberAttributes::instance();
     for (int n = 0; n < NumberSet::kSize; ++n) {
         const int m = mult[std::size_t(n)];

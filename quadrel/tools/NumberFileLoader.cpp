@@ -50,19 +50,8 @@ LoadedNumberFile NumberFileLoader::readFile(const QString& path)
         return file;
     }
     const QString text = TextCodec::decode(bytes).text;
-    file.numbers = NumberScan::numbers(text);
-    int pieces = 0;
-    int run = 0;
-    for (QChar c : text) {
-        if (c >= u'0' && c <= u'9') {
-            if (++run % 4 == 0)
-                ++pieces;
-        } else {
-            run = 0;
-        }
-    }
-    file.pieces = pieces;
-    if (pieces == 0)
+    file.numbers = NumberScan::numbers(text, nullptr, &file.pieces);
+    if (file.pieces == 0)
         file.refusal = QStringLiteral("没有四位号码");
     return file;
 }

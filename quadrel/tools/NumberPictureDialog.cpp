@@ -25,8 +25,8 @@ NumberPictureDialog::NumberPictureDialog(NumberTarget* target, QWidget* parent)
     setWindowTitle(QStringLiteral("号码图片"));
     setModal(true);
     setAcceptDrops(true);
-    const QString result = target ? target->resultText() : QString();
-    m_picture = NumberPicture::draw(NumberScan::numbers(result), NumberPicture::Kind::A);
+    const NumberSet numbers = NumberScan::numbers(target ? target->resultText() : QString());
+    m_picture = NumberPicture::draw(numbers, NumberPicture::Kind::A);
     m_view->setObjectName(QStringLiteral("tupian"));
     m_view->setPixmap(QPixmap::fromImage(m_picture.scaled(m_picture.size() * kZoom)));
     m_view->setToolTip(QStringLiteral("可将号码图片文件拖放到此窗口读取"));
@@ -42,9 +42,8 @@ NumberPictureDialog::NumberPictureDialog(NumberTarget* target, QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_view, 0, 0, 1, 2, Qt::AlignCenter);
-    grid->addWidget(
-        new QLabel(QStringLiteral("注数：") + QString::number(NumberScan::numbers(result).count()), this), 1,
-        0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("注数：") + QString::number(numbers.count()), this), 1, 0, 1,
+                    2);
     grid->addWidget(save, 2, 0);
     grid->addWidget(copy, 2, 1);
     grid->addWidget(open, 3, 0);

@@ -1,6 +1,7 @@
 #include "panelrules/BatchLines.h"
 #include "panelrules/GroupHits.h"
 #include "panelrules/RelationRows.h"
+#include "setwork/SetText.h"
 
 #include <QTest>
 
@@ -264,8 +265,8 @@ void TstPanelRules::combineWithinTolerance()
     c.set(3);
     const NumberSet full = NumberSet::all();
     // 0 … 0: in every row's result.
-    QCOMPARE(RelationRows::setText(GroupHits::combine(full, {a, b, c}, 0, 0)), QStringLiteral("0003"));
-    QCOMPARE(RelationRows::setText(GroupHits::combine(full, {a, b, c}, 1, 1)), QStringLiteral("0002"));
+    QCOMPARE(SetText::write(GroupHits::combine(full, {a, b, c}, 0, 0)), QStringLiteral("0003"));
+    QCOMPARE(SetText::write(GroupHits::combine(full, {a, b, c}, 1, 1)), QStringLiteral("0002"));
     QCOMPARE(GroupHits::combine(full, {a, b, c}, 3, 3).count(), 9997);
     QCOMPARE(GroupHits::combine(full, {a, b, c}, 2, 1).count(), 0);
 }
