@@ -1,7 +1,8 @@
 #include "DownloadConfig.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 bool DownloadConfig::matchesAddress(const QString& otherAddress) const
 {
@@ -29,11 +30,8 @@ std::optional<DownloadConfig> DownloadConfig::read(const QString& path)
 
 bool DownloadConfig::write(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes = address.toLocal8Bit();
     if (!validator.isEmpty())
         bytes += '\n' + validator.toLocal8Bit();
-    return file.write(bytes) == bytes.size() && file.commit();
+    return WholeFile::replace(path, bytes);
 }

@@ -2,10 +2,10 @@
 
 #include "MessageSink.h"
 #include "TextEncoding.h"
+#include "WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -73,14 +73,7 @@ bool FileC::Save_File(const QString& FileName, const QString& content, int flag)
     QByteArray bytes = TextCodec::encodeFile(content + QStringLiteral("\r\n"), previous.encoding);
     if (previous.byteOrderMark)
         bytes.prepend("\xEF\xBB\xBF");
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::replace(target, bytes);
 }
 
 QString FileC::File_Rename_Appdix(const QString& FileName, const QString& appendix)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <utility>
 
+class IniDocument;
+
 // What became of a write: on disk, queued behind another program's lock, or refused.
 enum class IniWriteStatus
 {
@@ -38,6 +40,10 @@ public:
     // Applies the writes in order in one replacement of the file. Waits at most waitMs for the
     // lock (0: one attempt).
     static Result write(const QString& iniFileName, const QList<IniWrite>& writes, int waitMs);
+
+    // Applies the writes in order to a document (as a write does, and as a reader of this
+    // process must see writes still waiting).
+    static void apply(IniDocument& document, const QList<IniWrite>& writes);
 
     static QString lockFileName(const QString& iniFileName) { return iniFileName + QStringLiteral(".lock"); }
 };

@@ -24,10 +24,7 @@ QString SystemClass::GetIniKey(const QString& strSection, const QString& strKey)
     if (!file.open(QIODevice::ReadOnly) && queued.isEmpty())
         return {};
     IniDocument document = IniDocument::parse(file.isOpen() ? file.readAll() : QByteArray());
-    for (const IniWrite& entry : queued) {
-        for (const auto& [key, value] : entry.keys)
-            document.setValue(entry.section, key, value);
-    }
+    LockedIniWriter::apply(document, queued);
     return document.value(strSection, strKey);
 }
 

@@ -38,8 +38,6 @@ public:
     // The index of the first tested draw.
     static qsizetype firstTested(qsizetype drawCount, int last);
 
-    const BacktestPlan& plan() const { return m_plan; }
-
 private:
     BacktestPlan m_plan;
 };

@@ -1,12 +1,12 @@
 #include "backtest/BacktestCommand.h"
 
 #include "backtest/Backtest.h"
+#include "draws/DrawSeries.h"
 #include "model/ConditionModel.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -60,8 +60,7 @@ std::optional<DrawImportResult> BacktestCommand::readDraws(const QString& fileNa
         *error = u"开奖文件中没有开奖记录："_s + fileName;
         return std::nullopt;
     }
-    std::stable_sort(draws.draws.begin(), draws.draws.end(),
-                     [](const DrawRecord& a, const DrawRecord& b) { return a.qh < b.qh; });
+    DrawSeries::sortByIssue(draws.draws);
     return draws;
 }
 

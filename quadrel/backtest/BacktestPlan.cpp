@@ -1,6 +1,5 @@
 #include "backtest/BacktestPlan.h"
 
-#include "model/QuickPanel.h"
 #include "run/FinalCombination.h"
 
 BacktestPlan::BacktestPlan(const ConditionModel& model, const QString& dataDir)
@@ -47,10 +46,8 @@ BacktestPlan::BacktestPlan(const ConditionModel& model, const QString& dataDir)
         }
         m_groups.append(active);
     }
-    const QuickFilters quick{m_model.fe_kuaijie, QuickPanel::consecutiveClasses(m_model),
-                             QuickPanel::sameDigitClasses(m_model)};
     m_base = candidates & strict;
-    m_base.subtract(quick.removed());
+    m_base.subtract(QuickFilters::of(m_model).removed());
 }
 
 void BacktestPlan::evaluate(const DrawHistory& draws, int winner, Worker& worker, DrawResult& out) const

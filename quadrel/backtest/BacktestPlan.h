@@ -58,7 +58,6 @@ public:
 
     const QList<ActiveGroup>& groups() const { return m_groups; }
     bool P4L4() const { return m_model.P4L4; }
-    bool readsDraws() const { return !m_dynamic.isEmpty(); }
 
     // The result with the given draws as context; winner is the number whose passes are
     // recorded (-1: none). Safe to call from several threads, each with its own worker.

@@ -1,5 +1,13 @@
 #include "draws/DrawSeries.h"
 
+#include <algorithm>
+
+void DrawSeries::sortByIssue(QList<DrawRecord>& draws)
+{
+    std::stable_sort(draws.begin(), draws.end(),
+                     [](const DrawRecord& a, const DrawRecord& b) { return a.qh < b.qh; });
+}
+
 DrawHistory DrawSeries::historyBefore(const QList<DrawRecord>& draws, qsizetype index)
 {
     DrawHistory history;

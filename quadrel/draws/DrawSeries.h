@@ -9,6 +9,9 @@ namespace DrawSeries {
 // Draws that only serve as the context of the first tested draw.
 constexpr int kContextDraws = DrawHistory::kPredecessors + 1;
 
+// Orders draws by issue; draws of one issue keep their order.
+void sortByIssue(QList<DrawRecord>& draws);
+
 // The draw cache as it stood just before draws[index] was drawn: draws[index - 1] the newest,
 // the nine before it the predecessors (empty where the series begins).
 DrawHistory historyBefore(const QList<DrawRecord>& draws, qsizetype index);

@@ -1,14 +1,13 @@
 #include "draws/DrawStore.h"
 
-#include <QDeadlineTimer>
+#include "LockFileWait.h"
+#include "WholeFile.h"
+#include "draws/DrawSeries.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
-#include <QRandomGenerator>
-#include <QSaveFile>
-#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -17,28 +16,6 @@ namespace {
 // A write holds the lock for milliseconds; a lock this old belongs to a hung writer.
 constexpr int kStaleLockMs = 30000;
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
-
-enum class LockResult
-{
-    Locked,
-    Busy,
-    Failed
-};
-
-// Polls in short random steps like the info.ini writers: QLockFile's own waiting backs off to
-// long sleeps, and a writer that sleeps long loses the lock again and again to the others.
-LockResult acquire(QLockFile& lock, int waitMs)
-{
-    const QDeadlineTimer deadline(waitMs);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError)
-            return LockResult::Failed;
-        if (deadline.hasExpired())
-            return LockResult::Busy;
-        QThread::msleep(QRandomGenerator::global()->bounded(2, 12));
-    }
-    return LockResult::Locked;
-}
 
 // A draw as the store keeps it, or nothing when it is not a valid draw.
 std::optional<DrawRecord> normalized(const DrawRecord& draw)
@@ -79,30 +56,6 @@ QByteArray linesOf(const QList<DrawRecord>& draws)
     return out;
 }
 
-bool writeWhole(const QString& fileName, const QByteArray& bytes)
-{
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
-// Reads the whole store; false when it is there but cannot be read.
-bool readStore(const QString& fileName, QByteArray* bytes)
-{
-    QFile file(fileName);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 QString DrawStore::pathIn(const QString& programDir)
@@ -119,11 +72,10 @@ DrawStore::LoadResult DrawStore::load() const
 {
     LoadResult result;
     QByteArray bytes;
-    if (!readStore(m_fileName, &bytes))
+    if (!WholeFile::readIfPresent(m_fileName, &bytes))
         return result;
     DrawImportResult parsed = DrawImport::parseBytes(bytes);
-    std::stable_sort(parsed.draws.begin(), parsed.draws.end(),
-                     [](const DrawRecord& a, const DrawRecord& b) { return a.qh < b.qh; });
+    DrawSeries::sortByIssue(parsed.draws);
     result.ok = true;
     result.draws = std::move(parsed.draws);
     result.skipped = std::move(parsed.skipped);
@@ -155,19 +107,19 @@ DrawStore::AppendReport DrawStore::append(const QList<DrawRecord>& draws, int lo
         return report;
     QLockFile lock(lockFileName());
     lock.setStaleLockTime(kStaleLockMs);
-    switch (acquire(lock, lockWaitMs)) {
-    case LockResult::Locked:
+    switch (LockFileWait::acquire(lock, lockWaitMs)) {
+    case LockFileWait::Result::Locked:
         break;
-    case LockResult::Busy:
+    case LockFileWait::Result::Busy:
         report.status = Status::Busy;
         return report;
-    case LockResult::Failed:
+    case LockFileWait::Result::Failed:
         return report;
     }
 
     QByteArray bytes;
     // Never replace a store that is there but cannot be read: its draws would be lost.
-    if (!readStore(m_fileName, &bytes))
+    if (!WholeFile::readIfPresent(m_fileName, &bytes))
         return report;
     if (incoming.isEmpty()) {
         report.status = Status::Unchanged;
@@ -191,16 +143,16 @@ DrawStore::AppendReport DrawStore::append(const QList<DrawRecord>& draws, int lo
             report.conflicts.append(draw);
         }
     }
-    bytes.truncate(start);
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-        bytes += kLineEnd;
-    bytes += linesOf(segment.values());
-
     if (report.added == 0) {
         report.status = Status::Unchanged;
         return report;
     }
-    report.status = writeWhole(m_fileName, bytes) ? Status::Written : Status::Failed;
+
+    bytes.truncate(start);
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += kLineEnd;
+    bytes += linesOf(segment.values());
+    report.status = WholeFile::replace(m_fileName, bytes) ? Status::Written : Status::Failed;
     if (report.status == Status::Failed)
         report.added = 0;
     return report;

@@ -2,7 +2,6 @@
 
 #include "model/ConditionModel.h"
 #include "model/GroupTable.h"
-#include "model/QuickPanel.h"
 #include "run/FinalCombination.h"
 #include "run/GroupEvaluation.h"
 #include "run/HistoryFile.h"
@@ -46,10 +45,8 @@ RunOutcome FilterRun::run(const ConditionModel& model, const RunContext& context
         outcome.summary.append(GroupEvaluations::summaryRecord(group, *summary, model));
     }
 
-    const QuickFilters quick{model.fe_kuaijie, QuickPanel::consecutiveClasses(model),
-                             QuickPanel::sameDigitClasses(model)};
-    const Combination combination =
-        combineSlots(m_haoma, ToleranceRange::fromFields(model.fe_zRc[0], model.fe_zRc[1]), quick);
+    const Combination combination = combineSlots(
+        m_haoma, ToleranceRange::fromFields(model.fe_zRc[0], model.fe_zRc[1]), QuickFilters::of(model));
     outcome.result = resultText(combination.survivors);
     outcome.count = combination.survivors.count();
     outcome.rGroups = combination.rGroups;

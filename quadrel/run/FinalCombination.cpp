@@ -3,6 +3,8 @@
 #include "BitCounter.h"
 #include "NumberAttributes.h"
 #include "NumberText.h"
+#include "model/ConditionModel.h"
+#include "model/QuickPanel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +24,11 @@ NumberSet withClassValues(NumberAttributes::Scalar attribute, const QString& cla
 }
 
 } // namespace
+
+QuickFilters QuickFilters::of(const ConditionModel& model)
+{
+    return {model.fe_kuaijie, QuickPanel::consecutiveClasses(model), QuickPanel::sameDigitClasses(model)};
+}
 
 NumberSet QuickFilters::removed() const
 {

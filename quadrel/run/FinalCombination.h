@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct ConditionModel;
+
 // The last step of the run: strict slots, the overall tolerance over the "R" slots and the
 // quick filters, combined on whole number sets.
 struct QuickFilters
@@ -12,6 +14,9 @@ struct QuickFilters
     QString killDigits;         // "通杀码：" (ignored unless it holds digits only)
     QString consecutiveClasses; // consecutive counts to remove (0, 2, 3, 4)
     QString sameDigitClasses;   // same-digit counts to remove (1-4)
+
+    // The quick filters the model's quick panel sets.
+    static QuickFilters of(const ConditionModel& model);
 
     // Numbers that the quick filters remove.
     NumberSet removed() const;
