@@ -2,12 +2,14 @@
 
 #include "draws/DrawStore.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QTimer>
 
-// Appends draws to the store from a UI thread without ever waiting for its lock: when another
-// program holds it, the draws are kept and tried again from the event loop until they land.
-// The feed service and the main window's draw poll hand every draw they see to one of these.
+// Appends draws to the store from a UI thread without ever waiting: the store is read and
+// rewritten on a worker thread, and when another program holds its lock the draws are kept and
+// tried again from the event loop until they land. The feed service and the main window's
+// draw poll hand every draw they see to one of these.
 class DrawStoreWriter : public QObject
 {
     Q_OBJECT
@@ -19,10 +21,10 @@ public:
 
     explicit DrawStoreWriter(const QString& storeFile, QObject* parent = nullptr);
 
-    // Writes at once when the lock is free; otherwise the draws wait for the next try.
+    // Returns at once; the draws are written in the background, in the order they came.
     void append(const QList<DrawRecord>& draws);
+    // Draws not yet in the store (also while a write is on its way).
     bool hasPending() const { return !m_pending.isEmpty(); }
-    const DrawStore& store() const { return m_store; }
 
 signals:
     // After every try that got the lock (written, nothing new, or failed).
@@ -30,8 +32,11 @@ signals:
 
 private:
     void tryWrite();
+    void onWritten();
 
     DrawStore m_store;
     QList<DrawRecord> m_pending;
+    qsizetype m_writing = 0; // the first draws of m_pending, handed to the worker
+    QFutureWatcher<DrawStore::AppendReport> m_watcher;
     QTimer m_retry;
 };
