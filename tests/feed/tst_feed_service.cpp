@@ -468,6 +468,8 @@ void TestFeedService::writtenDrawsLandInHistoryOrderedOnce()
         u"20130823-020\t98765\t2013-08-23 01:40:40"_s, u"20130823-021\t01234\t2013-08-23 01:45:40"_s,
         u"20130823-022\t22222\t2013-08-23 01:50:40"_s, u"20130823-023\t10987\t2013-08-23 01:55:40"_s,
         u"20130823-024\t33552\t2013-08-23 10:00:40"_s};
+    // The history is written in the background, so the poll never waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_service->drawStore().hasPending(), 5000);
     QCOMPARE(historyLines(*m_dir), expected);
     QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
 
@@ -479,6 +481,8 @@ void TestFeedService::writtenDrawsLandInHistoryOrderedOnce()
     serveFeed(ok(next));
     QVERIFY(fetchNow());
     expected.append(u"20130823-025\t12345\t2013-08-23 10:05:40"_s);
+    // The history is written in the background, so the poll never waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_service->drawStore().hasPending(), 5000);
     QCOMPARE(historyLines(*m_dir), expected);
     QCOMPARE(key(u"latestqh"_s), u"20130823-025"_s);
 }

@@ -3,6 +3,7 @@
 #include "MessageRecorder.h"
 #include "ProgramFolder.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -129,10 +130,13 @@ private slots:
     // A newer run replaces the one whose records are on their way: only its records show.
     void newerRequestWins()
     {
-        QList<DrawRecord> draws = BacktestFixture::handCheckedDraws();
-        for (int n = 17; n <= 20000; ++n) // a long history keeps the first request busy
-            draws.append({u"20240302-%1"_s.arg(n, 5, 10, QLatin1Char('0')),
-                          u"%1"_s.arg((n * 7919) % 100000, 5, 10, QLatin1Char('0')), QString()});
+        // A long history before the hand-checked one keeps the first request busy.
+        QList<DrawRecord> draws;
+        for (int i = 0; i < 20000; ++i)
+            draws.append({QDate(2020, 1, 1).addDays(i / 120).toString(u"yyyyMMdd"_s) +
+                              u"-%1"_s.arg(i % 120 + 1, 3, 10, QLatin1Char('0')),
+                          u"%1"_s.arg((i * 7919) % 100000, 5, 10, QLatin1Char('0')), QString()});
+        draws += BacktestFixture::handCheckedDraws();
         const ProgramFolder folder(draws);
         GroupRecordPanel panel(folder.path());
         QSignalSpy shown(&panel, &GroupRecordPanel::recordsShown);
