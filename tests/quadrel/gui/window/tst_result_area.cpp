@@ -283,12 +283,13 @@ void TestResultArea::pollTakesInDrawAndChecks()
              autoMessage(u"很遗憾！"_s, u"12345"_s, u"2"_s, u"注 【未命中】开奖号！"_s));
     QCOMPARE(fixture.find<QLabel>(u"lbl_shangqi"_s)->text(), u"1234"_s);
 
-    // Both draws also reached the long draw history.
-    QTRY_VERIFY(QFile::exists(fixture.dir().filePath(u"data/draws.txt"_s)));
-    QFile store(fixture.dir().filePath(u"data/draws.txt"_s));
-    QVERIFY(store.open(QIODevice::ReadOnly));
-    const QByteArray stored = store.readAll();
-    QVERIFY2(stored.contains("20130823-001") && stored.contains("20130823-002"), stored.constData());
+    // Both draws also reached the long draw history (written in the background).
+    const auto stored = [&fixture] {
+        QFile store(fixture.dir().filePath(u"data/draws.txt"_s));
+        return store.open(QIODevice::ReadOnly) ? store.readAll() : QByteArray();
+    };
+    QTRY_VERIFY2(stored().contains("20130823-001") && stored().contains("20130823-002"),
+                 stored().constData());
 
     // Switched off: a new draw brings no message.
     fixture.find<QToolButton>(u"zidongduijiang"_s)->click();
