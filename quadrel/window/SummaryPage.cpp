@@ -55,7 +55,7 @@ SummaryPage::SummaryPage(const QString& programDir, QWidget* parent)
     splitter->addWidget(m_list);
     splitter->addWidget(m_records);
     splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(1, 3);
     splitter->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
