@@ -7,7 +7,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
     qt6-translations-l10n
     libgl-dev libsodium-dev libbenchmark-dev
-    espeak-ng sox python3 xvfb xauth fonts-noto-cjk hyperfine
+    espeak-ng sox python3 xvfb xauth fonts-noto-cjk hyperfine ccache
 )
 
 missing=()
