@@ -1,5 +1,7 @@
 #include "UpdateAddress.h"
 
+#include "WebAddress.h"
+
 #include <QRegularExpression>
 
 namespace UpdateAddress {
@@ -15,11 +17,7 @@ QString withScheme(const QString& address)
 
 QUrl toRequestUrl(const QString& address)
 {
-    const QUrl url(withScheme(address), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
-        return {};
-    return url;
+    return WebAddress::fromSetting(withScheme(address));
 }
 
 QString asDirectory(const QString& address)

@@ -1,5 +1,7 @@
 #include "HttpFetcher.h"
 
+#include "WebAddress.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -11,8 +13,7 @@ void HttpFetcher::fetch(const QUrl& url)
 {
     if (isBusy())
         return;
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
+    if (!WebAddress::isHttp(url)) {
         failLater(QStringLiteral("invalid address: %1").arg(url.toDisplayString()));
         return;
     }
