@@ -41,6 +41,9 @@ BroadcastApp::BroadcastApp(const QString& programDir, Clock& clock, TimerFactory
         updateBoardPlace();
         m_motion->rise();
     });
+    // The tray program has no window for its log; its lines go to the program's error output.
+    connect(m_broadcaster, &Broadcaster::logAdded, this,
+            [](const QString& line) { qInfo("%s", qUtf8Printable(line)); });
     connect(m_broadcaster, &Broadcaster::balloonRequested, m_tray, &BroadcastTray::showBalloon);
     connect(m_motion, &NoticeBoardMotion::topChanged, this,
             [this](int top) { m_board->move(m_boardLeft, top); });

@@ -4,10 +4,12 @@
 #include "Clock.h"
 #include "DigitPictures.h"
 #include "FeedDocument.h"
-#include "HttpFetcher.h"
 #include "FeedKeys.h"
+#include "FeedRecordRule.h"
 #include "FetchTimingRule.h"
+#include "HttpFetcher.h"
 #include "PollTimer.h"
+#include "WebAddress.h"
 
 #include <QDir>
 #include <QUrl>
@@ -81,22 +83,39 @@ void Broadcaster::fetch()
 {
     if (isFetching())
         return;
-    m_fetcher->fetch(QUrl(m_ini.GetIniKey(FeedKeys::sysSection(), FeedKeys::broadcastFeedUrl())));
+    m_fetchAddress = m_ini.GetIniKey(FeedKeys::sysSection(), FeedKeys::broadcastFeedUrl());
+    // An address not set (or not http/https) fails from the event loop like any fetch, without
+    // touching the network.
+    m_fetcher->fetch(WebAddress::isNotSet(m_fetchAddress) ? QUrl() : WebAddress::fromSetting(m_fetchAddress));
 }
 
 void Broadcaster::onFetched(const FetchResult& result)
 {
-    std::optional<BroadcastDraw> draw;
-    if (result.ok) {
-        if (const auto rows = FeedDocument::readRows(result.body, 1))
-            draw = BroadcastFeedReader::read(*rows);
-    }
-    if (!draw) {
-        reportFailure();
+    if (WebAddress::isNotSet(m_fetchAddress)) {
+        reportAddressNotSet();
         emit fetchDone(false);
         return;
     }
-    if (draw->issue == m_ini.GetIniKey(FeedKeys::userSection(), FeedKeys::latestIssue())) {
+    std::optional<BroadcastDraw> draw;
+    QString error = result.error;
+    if (result.ok) {
+        if (const auto rows = FeedDocument::readRows(result.body, 1, &error))
+            draw = BroadcastFeedReader::read(*rows, &error);
+    }
+    if (!draw) {
+        reportFailure(u"读取失败："_s + error);
+        emit fetchDone(false);
+        return;
+    }
+    m_outage.succeeded();
+    const QString stored = m_ini.GetIniKey(FeedKeys::userSection(), FeedKeys::latestIssue());
+    if (draw->issue == stored) {
+        emit fetchDone(false);
+        return;
+    }
+    const QString refusal = FeedRecordRule::refusal({draw->issue}, stored);
+    if (!refusal.isEmpty()) {
+        addLog(u"数据未采用："_s + refusal);
         emit fetchDone(false);
         return;
     }
@@ -150,7 +169,23 @@ bool Broadcaster::saveSettings() const
     return m_settings.writeAll(m_ini);
 }
 
-void Broadcaster::reportFailure()
+void Broadcaster::reportFailure(const QString& reason)
 {
-    m_failureMessage.show(u"操作提示"_s, u"数据读取失败，请联系软件提供商！"_s, MessageSink::Icon::Critical);
+    addLog(reason);
+    if (m_outage.failed(FeedOutage::Kind::ReadFailed))
+        m_failureMessage.show(u"操作提示"_s, u"数据读取失败，请联系软件提供商！"_s,
+                              MessageSink::Icon::Critical);
+}
+
+void Broadcaster::reportAddressNotSet()
+{
+    addLog(u"开奖数据地址未设置：\""_s + m_fetchAddress + u'"');
+    if (m_outage.failed(FeedOutage::Kind::AddressNotSet))
+        m_failureMessage.show(u"操作提示"_s, FeedOutage::addressNotSetText(), MessageSink::Icon::Information);
+}
+
+void Broadcaster::addLog(const QString& line)
+{
+    m_log.append(line);
+    emit logAdded(line);
 }

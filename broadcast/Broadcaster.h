@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BoundedLog.h"
 #include "BroadcastFeedReader.h"
 #include "BroadcastSettings.h"
+#include "FeedOutage.h"
 #include "SingleMessage.h"
 #include "SystemClass.h"
 
@@ -18,12 +20,15 @@ class TimerFactory;
 struct FetchResult;
 
 // The broadcaster's logic: polls its feed on the draw minutes, writes a new draw into info.ini
-// and asks for the notice board or the balloon tip and the spoken announcement.
+// and asks for the notice board or the balloon tip and the spoken announcement. A draw older
+// than the stored newest issue, or with an invalid issue, is refused and logged. A feed that
+// cannot be read is reported once per outage. The address is read before every fetch.
 class Broadcaster : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int PollIntervalMs = 3000;
+    static constexpr int MaxLogLines = 2000;
 
     Broadcaster(const QString& programDir, Clock& clock, TimerFactory& timers, ClipPlayer& player,
                 QObject* parent = nullptr);
@@ -44,6 +49,7 @@ public:
     HttpFetcher& fetcher() { return *m_fetcher; }
     Announcer& announcer() { return *m_announcer; }
     bool isFetching() const;
+    const QStringList& log() const { return m_log.lines(); } // the newest MaxLogLines lines
 
     // Writes tsSound at once, as the voice entry of the menu does.
     void toggleVoice();
@@ -57,10 +63,13 @@ signals:
     void balloonRequested(const QString& title, const QString& text);
     void pictureChanged(int index, const QString& picturePath);
     void fetchDone(bool newDraw);
+    void logAdded(const QString& line);
 
 private:
     void onFetched(const FetchResult& result);
-    void reportFailure();
+    void reportFailure(const QString& reason);
+    void reportAddressNotSet();
+    void addLog(const QString& line);
 
     QString m_programDir;
     SystemClass m_ini;
@@ -70,5 +79,8 @@ private:
     HttpFetcher* m_fetcher;
     Announcer* m_announcer;
     SingleMessage m_failureMessage;
+    FeedOutage m_outage;
+    QString m_fetchAddress; // the address setting of the fetch under way
+    BoundedLog m_log{MaxLogLines};
     bool m_boardPending = false;
 };

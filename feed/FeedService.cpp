@@ -3,10 +3,12 @@
 #include "Clock.h"
 #include "FeedDocument.h"
 #include "FeedKeys.h"
+#include "FeedRecordRule.h"
 #include "FetchTimingRule.h"
 #include "HttpFetcher.h"
 #include "PollTimer.h"
 #include "ServiceFeedReader.h"
+#include "WebAddress.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -54,34 +56,49 @@ void FeedService::GetInfo()
 {
     if (isFetching())
         return;
-    const QUrl url(m_ini.GetIniKey(FeedKeys::sysSection(), FeedKeys::serviceFeedUrl()));
-    m_fetcher->fetch(url);
+    m_fetchAddress = m_ini.GetIniKey(FeedKeys::sysSection(), FeedKeys::serviceFeedUrl());
+    // An address not set (or not http/https) fails from the event loop like any fetch, without
+    // touching the network.
+    m_fetcher->fetch(WebAddress::isNotSet(m_fetchAddress) ? QUrl() : WebAddress::fromSetting(m_fetchAddress));
 }
 
 void FeedService::onFetched(const FetchResult& result)
 {
+    if (WebAddress::isNotSet(m_fetchAddress)) {
+        reportAddressNotSet();
+        emit fetchDone(false);
+        return;
+    }
     std::optional<QList<FeedDocument::Row>> rows;
     QString error = result.error;
     if (result.ok)
         rows = FeedDocument::readRows(result.body, ServiceFeedReader::DrawCount, &error);
     addLog(u"xmlDoc 获取结果："_s + (rows ? u"True"_s : u"False"_s));
     if (!rows) {
-        addLog(u"读取失败："_s + error);
-        reportFailure();
+        reportFailure(u"读取失败："_s + error);
         emit fetchDone(false);
         return;
     }
 
     const std::optional<QList<FeedDraw>> draws = ServiceFeedReader::read(*rows, &error);
     if (!draws) {
-        addLog(u"数据格式有误："_s + error);
-        reportFailure();
+        reportFailure(u"数据格式有误："_s + error);
         emit fetchDone(false);
         return;
     }
+    m_outage.succeeded();
 
     const QString stored = m_ini.GetIniKey(FeedKeys::userSection(), FeedKeys::latestIssue());
     if (draws->first().issue == stored) {
+        emit fetchDone(false);
+        return;
+    }
+    QStringList issues;
+    for (const FeedDraw& draw : *draws)
+        issues.append(draw.issue);
+    const QString refusal = FeedRecordRule::refusal(issues, stored);
+    if (!refusal.isEmpty()) {
+        addLog(u"数据未采用："_s + refusal);
         emit fetchDone(false);
         return;
     }
@@ -124,12 +141,19 @@ void FeedService::appendToHistory(const QList<FeedDraw>& draws)
 void FeedService::addLog(const QString& line)
 {
     m_log.append(line);
-    if (m_log.size() > MaxLogLines)
-        m_log.removeFirst();
     emit logAdded(line);
 }
 
-void FeedService::reportFailure()
+void FeedService::reportFailure(const QString& reason)
 {
-    m_failureMessage.show(u"操作提示"_s, u"数据读取失败"_s, MessageSink::Icon::Critical);
+    addLog(reason);
+    if (m_outage.failed(FeedOutage::Kind::ReadFailed))
+        m_failureMessage.show(u"操作提示"_s, u"数据读取失败"_s, MessageSink::Icon::Critical);
+}
+
+void FeedService::reportAddressNotSet()
+{
+    addLog(u"开奖数据地址未设置：\""_s + m_fetchAddress + u'"');
+    if (m_outage.failed(FeedOutage::Kind::AddressNotSet))
+        m_failureMessage.show(u"操作提示"_s, FeedOutage::addressNotSetText(), MessageSink::Icon::Information);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BoundedLog.h"
 #include "FeedDraw.h"
+#include "FeedOutage.h"
 #include "SingleMessage.h"
 #include "SystemClass.h"
 #include "draws/DrawStoreWriter.h"
@@ -17,7 +19,10 @@ class TimerFactory;
 struct FetchResult;
 
 // The draw feed service: polls the feed in the minutes around the draw times and writes the ten
-// newest draws into info.ini whenever the feed shows a new issue. Every draw it writes there is
+// newest draws into info.ini whenever the feed shows a new issue. A record that goes back behind
+// the stored newest issue or contradicts itself is refused (see FeedRecordRule). A feed that
+// cannot be read is reported once per outage. The address is read before every fetch, so a
+// changed setting counts from the next poll on. Every draw it writes there is
 // also appended to the long draw history data/draws.txt beside info.ini, without waiting for
 // that file's lock (the writer retries from the event loop while another program holds it).
 class FeedService : public QObject
@@ -41,7 +46,7 @@ public:
     void GetInfo();
 
     bool isFetching() const;
-    const QStringList& log() const { return m_log; } // the newest MaxLogLines lines
+    const QStringList& log() const { return m_log.lines(); } // the newest MaxLogLines lines
     QDateTime lastUpdateTime() const { return m_lastUpdateTime; }
 
 signals:
@@ -53,7 +58,8 @@ private:
     bool writeDraws(const QList<FeedDraw>& draws);
     void appendToHistory(const QList<FeedDraw>& draws);
     void addLog(const QString& line);
-    void reportFailure();
+    void reportFailure(const QString& reason);
+    void reportAddressNotSet();
 
     SystemClass m_ini;
     DrawStoreWriter m_drawStore;
@@ -61,6 +67,8 @@ private:
     std::unique_ptr<PollTimer> m_pollTimer;
     HttpFetcher* m_fetcher;
     SingleMessage m_failureMessage;
-    QStringList m_log;
+    FeedOutage m_outage;
+    QString m_fetchAddress; // the address setting of the fetch under way
+    BoundedLog m_log{MaxLogLines};
     QDateTime m_lastUpdateTime;
 };

@@ -4,6 +4,7 @@
 #include "BroadcastSettings.h"
 #include "Broadcaster.h"
 #include "FakeTime.h"
+#include "FeedOutage.h"
 #include "HttpFetcher.h"
 #include "MessageSink.h"
 #include "NoticeBoardMotion.h"
@@ -35,6 +36,13 @@ QByteArray fixture(const QString& name)
 BroadcastDraw drawAt(const QString& issue, const QString& number, int hour, int minute)
 {
     return BroadcastDraw{issue, number, QString(), {hour, minute}};
+}
+
+// The broadcaster's feed with one draw of this date and sequence of the day.
+QByteArray feedWithDraw(const QByteArray& date, const QByteArray& sequence)
+{
+    return "<xml><row expect=\"" + date + sequence + "\" opencode=\"2,1,3,5,9\" abbdate=\"" + date +
+           "\" endtime=\"\" order=\"" + sequence + "\" opentime=\"2013-08-23 21:35:40\"/></xml>";
 }
 
 QStringList words(const char* text)
@@ -75,6 +83,10 @@ private slots:
     void sameIssueIsQuiet();
     void badFeedShowsMessageOnly_data();
     void badFeedShowsMessageOnly();
+    void refusedDrawWritesNothing_data();
+    void refusedDrawWritesNothing();
+    void failureBoxOncePerOutage();
+    void addressNotSetSaysSoOnce();
     void pollOnDrawMinuteOnly_data();
     void pollOnDrawMinuteOnly();
 
@@ -505,6 +517,110 @@ void TestBroadcastLogic::badFeedShowsMessageOnly()
     QCOMPARE(key(u"latestqh"_s), u"20130823-056"_s);
     QCOMPARE(key(u"latestjh"_s), QString());
     QCOMPARE(shown.size(), 0);
+}
+
+void TestBroadcastLogic::refusedDrawWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<QByteArray>("sequence");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("older issue") << QByteArray("20130823") << QByteArray("5") << u"最新期号"_s;
+    QTest::newRow("day before") << QByteArray("20130822") << QByteArray("120") << u"最新期号"_s;
+    QTest::newRow("sequence 0") << QByteArray("20130823") << QByteArray("0") << u"期号无效"_s;
+    QTest::newRow("impossible date") << QByteArray("20261399") << QByteArray("30") << u"期号无效"_s;
+}
+
+void TestBroadcastLogic::refusedDrawWritesNothing()
+{
+    QFETCH(QByteArray, date);
+    QFETCH(QByteArray, sequence);
+    QFETCH(QString, reason);
+    TestHttpServer::Response response;
+    response.body = feedWithDraw(date, sequence);
+    m_server->setRoute(FeedPath, response);
+    auto broadcaster = makeBroadcaster(
+        "latestqh=20130823-020\nlatestjh=12345\nlatesttm=01:40\ntsStyle=1\ntsSound=1\nteXiao=1\n");
+    QVERIFY(broadcaster->loadSettings());
+    QSignalSpy shown(broadcaster.get(), &Broadcaster::drawShown);
+    QSignalSpy done(broadcaster.get(), &Broadcaster::fetchDone);
+    broadcaster->fetch();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(key(u"latestqh"_s), u"20130823-020"_s);
+    QCOMPARE(key(u"latestjh"_s), u"12345"_s);
+    QCOMPARE(key(u"latesttm"_s), u"01:40"_s);
+    QCOMPARE(shown.size(), 0);
+    QVERIFY(m_player.names().isEmpty());
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY2(broadcaster->log().value(0).startsWith(u"数据未采用："_s + reason),
+             qPrintable(broadcaster->log().value(0)));
+}
+
+void TestBroadcastLogic::failureBoxOncePerOutage()
+{
+    TestHttpServer::Response down;
+    down.status = 500;
+    m_server->setRoute(FeedPath, down);
+    auto broadcaster =
+        makeBroadcaster("latestqh=20130823-056\nlatesttm=21:30\ntsStyle=1\ntsSound=0\nteXiao=0\n");
+    QVERIFY(broadcaster->loadSettings());
+    QSignalSpy done(broadcaster.get(), &Broadcaster::fetchDone);
+    m_clock.set(QTime(21, 40, 20));
+    broadcaster->startPolling();
+    QVERIFY(done.wait(5000));
+    // Polls of the draw minute fail again: logged only.
+    for (int poll = 0; poll < 4; ++poll) {
+        m_clock.advanceSecs(Broadcaster::PollIntervalMs / 1000);
+        QVERIFY(m_timers.timer(0)->trigger());
+        QVERIFY(broadcaster->isFetching());
+        QVERIFY(done.wait(5000));
+    }
+    QCOMPARE(m_server->requestCount(), 5);
+    QCOMPARE(m_messages, QStringList{u"操作提示|数据读取失败，请联系软件提供商！"_s});
+    QCOMPARE(broadcaster->log().filter(u"读取失败："_s).size(), 5);
+
+    // A success ends the outage; the next failure shows the box again.
+    TestHttpServer::Response up;
+    up.body = fixture(u"broadcast_feed.xml"_s);
+    m_server->setRoute(FeedPath, up);
+    broadcaster->fetch();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(key(u"latestqh"_s), u"20130823-057"_s);
+    m_server->setRoute(FeedPath, down);
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        broadcaster->fetch();
+        QVERIFY(done.wait(5000));
+    }
+    QCOMPARE(m_messages.size(), 2);
+}
+
+void TestBroadcastLogic::addressNotSetSaysSoOnce()
+{
+    TestHttpServer::Response response;
+    response.body = fixture(u"broadcast_feed.xml"_s);
+    m_server->setRoute(FeedPath, response);
+    auto broadcaster = makeBroadcaster("latestqh=20130823-056\ntsStyle=1\ntsSound=0\nteXiao=0\n");
+    QVERIFY(broadcaster->loadSettings());
+    SystemClass ini;
+    ini.setINIFileName(m_dir->iniPath());
+    const QString served = ini.GetIniKey(u"sys"_s, u"BroadcastFeedUrl"_s);
+    QSignalSpy done(broadcaster.get(), &Broadcaster::fetchDone);
+    for (const QString& address :
+         {u"https://draws.example.com/static/public/ssc/xml/newlyopenlist.xml"_s, QString(), u" "_s}) {
+        QVERIFY(ini.WriteIniKey(u"sys"_s, u"BroadcastFeedUrl"_s, address));
+        broadcaster->fetch();
+        QVERIFY(done.wait(5000));
+    }
+    QCOMPARE(m_server->requestCount(), 0);
+    QCOMPARE(m_messages, QStringList{u"操作提示|"_s + FeedOutage::addressNotSetText()});
+    QCOMPARE(broadcaster->log().filter(u"开奖数据地址未设置"_s).size(), 3);
+
+    // Read before every fetch: the address set, the next fetch takes the draw.
+    QVERIFY(ini.WriteIniKey(u"sys"_s, u"BroadcastFeedUrl"_s, served));
+    broadcaster->fetch();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(key(u"latestqh"_s), u"20130823-057"_s);
+    QCOMPARE(m_messages.size(), 1);
 }
 
 void TestBroadcastLogic::pollOnDrawMinuteOnly_data()

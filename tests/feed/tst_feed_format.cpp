@@ -1,6 +1,7 @@
 #include "DrawFields.h"
 #include "FeedDocument.h"
 #include "FeedFixtures.h"
+#include "FeedRecordRule.h"
 #include "FetchTimingRule.h"
 #include "ServiceFeedReader.h"
 
@@ -48,6 +49,9 @@ private slots:
     void serviceFeedFixture();
     void serviceFeedRejects_data();
     void serviceFeedRejects();
+
+    void recordRule_data();
+    void recordRule();
 
     void storedMinute_data();
     void storedMinute();
@@ -142,6 +146,43 @@ void TestFeedFormat::serviceFeedRejects()
     QVERIFY(!error.isEmpty());
     // The same rows with every field sound are accepted, so the rejection is the field's doing.
     QVERIFY(ServiceFeedReader::read(*FeedDocument::readRows(feedOf(tenGoodRows()), 10)));
+}
+
+void TestFeedFormat::recordRule_data()
+{
+    QTest::addColumn<QString>("issues"); // newest first, the sequences of 20130823 unless dated
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("refusal"); // the start of the reason; empty: taken
+    QTest::newRow("newer than stored") << u"030 029 028"_s << u"20130823-027"_s << QString();
+    QTest::newRow("same as stored") << u"027 026 025"_s << u"20130823-027"_s << QString();
+    QTest::newRow("across midnight") << u"20130824-001 120 119"_s << u"20130823-120"_s << QString();
+    QTest::newRow("nothing stored") << u"030 029"_s << QString() << QString();
+    QTest::newRow("stored is no issue") << u"030 029"_s << u"garbage"_s << QString();
+    QTest::newRow("duplicated issue")
+        << u"030 029 029 028"_s << u"20130823-020"_s << u"期号未按从新到旧排列"_s;
+    QTest::newRow("out of order") << u"027 026 025 030 024"_s << u"20130823-020"_s
+                                  << u"期号未按从新到旧排列"_s;
+    QTest::newRow("oldest first") << u"020 021"_s << QString() << u"期号未按从新到旧排列"_s;
+    QTest::newRow("older than stored") << u"015 014 013"_s << u"20130823-020"_s << u"最新期号"_s;
+    QTest::newRow("day before stored") << u"20130822-120 119"_s << u"20130823-001"_s << u"最新期号"_s;
+    QTest::newRow("impossible date") << u"20261399-030 029"_s << QString() << u"期号无效"_s;
+    QTest::newRow("sequence 000") << u"002 001 000"_s << QString() << u"期号无效"_s;
+    QTest::newRow("empty record") << QString() << QString() << u"没有开奖记录"_s;
+}
+
+void TestFeedFormat::recordRule()
+{
+    QFETCH(QString, issues);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    QStringList full;
+    for (const QString& issue : issues.split(u' ', Qt::SkipEmptyParts))
+        full.append(issue.size() == 3 ? u"20130823-"_s + issue : issue);
+    const QString reason = FeedRecordRule::refusal(full, stored);
+    if (refusal.isEmpty())
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
+    else
+        QVERIFY2(reason.startsWith(refusal), qPrintable(reason));
 }
 
 void TestFeedFormat::storedMinute_data()

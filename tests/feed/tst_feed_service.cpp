@@ -1,5 +1,6 @@
 #include "FakeTime.h"
 #include "FeedFixtures.h"
+#include "FeedOutage.h"
 #include "FeedService.h"
 #include "HttpFetcher.h"
 #include "MessageSink.h"
@@ -82,10 +83,23 @@ QStringList historyLines(const TestProgramDir& dir)
     return QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
 }
 
+// A service feed with these issues (eleven digits, or a sequence of 20130823), newest first.
+QByteArray feedOf(const QString& issues)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xml>\n";
+    for (const QString& issue : issues.split(u' ', Qt::SkipEmptyParts)) {
+        const QString full = issue.size() == 3 ? u"20130823"_s + issue : issue;
+        xml += "  <row expect=\"" + full.toLatin1() +
+               "\" opencode=\"1,2,3,4,5\" opentime=\"2013-08-23 10:00:40\"/>\n";
+    }
+    return xml + "</xml>\n";
+}
+
 struct RecordedMessage
 {
     QString title;
     QString text;
+    MessageSink::Icon icon = MessageSink::Icon::None;
 };
 
 } // namespace
@@ -103,6 +117,11 @@ private slots:
     void badFeedWritesNothing_data();
     void badFeedWritesNothing();
     void failureMessageNeverStacks();
+    void failureBoxOncePerOutage();
+    void addressNotSetSaysSoOnce_data();
+    void addressNotSetSaysSoOnce();
+    void refusedRecordWritesNothing_data();
+    void refusedRecordWritesNothing();
     void pollFollowsTimingRule_data();
     void pollFollowsTimingRule();
     void pauseAfterWrite();
@@ -140,8 +159,8 @@ void TestFeedService::init()
     m_clock = std::make_unique<ManualClock>();
     m_timers = std::make_unique<ManualTimerFactory>();
     m_messages.clear();
-    MessageSink::setHandler([this](const QString& title, const QString& text, MessageSink::Icon) {
-        m_messages.append({title, text});
+    MessageSink::setHandler([this](const QString& title, const QString& text, MessageSink::Icon icon) {
+        m_messages.append({title, text, icon});
     });
 }
 
@@ -318,9 +337,110 @@ void TestFeedService::failureMessageNeverStacks()
     QCOMPARE(failuresWhileOpen, 1);
     QCOMPARE(m_messages.size(), 1);
 
-    // Once the box is closed, a later failure is reported again.
+    // Once the box is closed, a later failure of the same outage goes to the log only.
+    QVERIFY(fetchNow());
+    QCOMPARE(m_messages.size(), 1);
+}
+
+void TestFeedService::failureBoxOncePerOutage()
+{
+    TestHttpServer::Response down;
+    down.status = 500;
+    serveFeed(down);
+    startService("latestqh=20130823-023\nlatesttm=09:50\n");
+    m_clock->set(QTime(10, 0, 20));
+    m_service->start();
+    QVERIFY(waitForFetch());
+    // Every later poll of the opening minutes fails again: logged, no further box.
+    for (int poll = 0; poll < 5; ++poll) {
+        m_clock->advanceSecs(FeedService::PollIntervalMs / 1000);
+        QVERIFY(m_timers->timer(0)->trigger());
+        QVERIFY(m_service->isFetching());
+        QVERIFY(waitForFetch());
+    }
+    QCOMPARE(m_server->requestCount(), 6);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().title, u"操作提示"_s);
+    QCOMPARE(m_messages.first().text, u"数据读取失败"_s);
+    QCOMPARE(m_messages.first().icon, MessageSink::Icon::Critical);
+    QCOMPARE(m_service->log().filter(u"读取失败："_s).size(), 6);
+
+    // A success ends the outage; the next failure starts a new one and shows the box again.
+    serveFeed();
+    QVERIFY(fetchNow());
+    QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
+    serveFeed(down);
+    QVERIFY(fetchNow());
     QVERIFY(fetchNow());
     QCOMPARE(m_messages.size(), 2);
+    QCOMPARE(m_messages.last().text, u"数据读取失败"_s);
+}
+
+void TestFeedService::addressNotSetSaysSoOnce_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("not set") << QString();
+    QTest::newRow("shipped placeholder") << u"https://draws.example.com/static/ssc/newlyopenlist.xml"_s;
+}
+
+void TestFeedService::addressNotSetSaysSoOnce()
+{
+    QFETCH(QString, address);
+    serveFeed();
+    startService("latestqh=20130823-023\n");
+    SystemClass ini;
+    ini.setINIFileName(m_dir->iniPath());
+    const QString served = ini.GetIniKey(u"sys"_s, u"FeedUrl"_s);
+    QVERIFY(ini.WriteIniKey(u"sys"_s, u"FeedUrl"_s, address));
+
+    for (int fetch = 0; fetch < 3; ++fetch)
+        QVERIFY(fetchNow());
+    QCOMPARE(m_server->requestCount(), 0);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().text, FeedOutage::addressNotSetText());
+    QVERIFY(m_messages.first().text.startsWith(u"开奖数据地址未设置"_s));
+    QCOMPARE(m_service->log().filter(u"开奖数据地址未设置"_s).size(), 3);
+    QCOMPARE(key(u"latestqh"_s), u"20130823-023"_s);
+
+    // The address is read before every fetch: once it is set, the next fetch reads the feed.
+    QVERIFY(ini.WriteIniKey(u"sys"_s, u"FeedUrl"_s, served));
+    QVERIFY(fetchNow());
+    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(key(u"latestqh"_s), u"20130823-024"_s);
+    QCOMPARE(m_messages.size(), 1);
+}
+
+void TestFeedService::refusedRecordWritesNothing_data()
+{
+    QTest::addColumn<QString>("issues");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("duplicated issue")
+        << u"030 029 029 028 027 026 025 024 023 022"_s << u"期号未按从新到旧排列"_s;
+    QTest::newRow("out of order") << u"027 026 025 030 024 023 022 021 020 019"_s
+                                  << u"期号未按从新到旧排列"_s;
+    QTest::newRow("older than stored") << u"015 014 013 012 011 010 009 008 007 006"_s << u"最新期号"_s;
+    QTest::newRow("impossible date") << u"20261399030 029 028 027 026 025 024 023 022 021"_s << u"期号无效"_s;
+    QTest::newRow("sequence 000") << u"030 029 028 027 026 025 024 023 022 000"_s << u"期号无效"_s;
+}
+
+void TestFeedService::refusedRecordWritesNothing()
+{
+    QFETCH(QString, issues);
+    QFETCH(QString, reason);
+    serveFeed(ok(feedOf(issues)));
+    startService("latestqh=20130823-020\nlatestjh=12345\nlatesttm=01:40\nqh_pre_1=20130823-019\n");
+    const QByteArray content = iniText();
+    QSignalSpy done(m_service.get(), &FeedService::fetchDone);
+    m_service->GetInfo();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(iniText(), content);
+    QVERIFY(!QFile::exists(m_dir->filePath(u"data/draws.txt"_s)));
+    QVERIFY(!m_service->drawStore().hasPending());
+    QVERIFY(!m_service->lastUpdateTime().isValid());
+    QVERIFY2(m_service->log().last().startsWith(u"数据未采用："_s + reason),
+             qPrintable(m_service->log().last()));
+    QVERIFY(m_messages.isEmpty()); // the feed was read: no box, the reason is in the log
 }
 
 void TestFeedService::pollFollowsTimingRule_data()
