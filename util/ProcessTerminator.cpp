@@ -104,16 +104,21 @@ bool waitForAnEnd(const QList<Target>& targets, int waitMs)
 
 } // namespace
 
-QString executableNameOf(pid_t pid)
+QString executablePathOf(pid_t pid)
 {
     QString target = QFile::symLinkTarget(procPath(pid, "exe"));
-    if (!target.isEmpty()) {
-        // A program file replaced on disk while it runs (as the updater does) carries this mark.
-        static const QString deletedMark = QStringLiteral(" (deleted)");
-        if (target.endsWith(deletedMark))
-            target.chop(deletedMark.size());
-        return QFileInfo(target).fileName();
-    }
+    // A program file replaced on disk while it runs (as the updater does) carries this mark.
+    static const QString deletedMark = QStringLiteral(" (deleted)");
+    if (target.endsWith(deletedMark))
+        target.chop(deletedMark.size());
+    return target;
+}
+
+QString executableNameOf(pid_t pid)
+{
+    const QString path = executablePathOf(pid);
+    if (!path.isEmpty())
+        return QFileInfo(path).fileName();
     QFile cmdline(procPath(pid, "cmdline"));
     if (!cmdline.open(QIODevice::ReadOnly))
         return {};
@@ -137,9 +142,10 @@ QList<ProcessInfo> processesOfCurrentUser()
         const QByteArray path = QFile::encodeName(QStringLiteral("/proc/") + entry);
         if (::stat(path.constData(), &info) != 0 || info.st_uid != user)
             continue;
-        const QString name = executableNameOf(pid);
+        const QString executable = executablePathOf(pid);
+        const QString name = executable.isEmpty() ? executableNameOf(pid) : QFileInfo(executable).fileName();
         if (!name.isEmpty())
-            result.append({pid, name});
+            result.append({pid, name, executable});
     }
     return result;
 }
@@ -154,13 +160,27 @@ bool matches(const QString& executableName, const QString& wantedName)
     return executableName.toLower().left(prefix).contains(wanted);
 }
 
-bool terminateByName(const QString& wantedName)
+bool liesIn(const QString& executablePath, const QString& folder)
+{
+    if (executablePath.isEmpty() || folder.isEmpty())
+        return false;
+    const QString executableFolder = QDir(QFileInfo(executablePath).absolutePath()).canonicalPath();
+    const QString wantedFolder = QDir(folder).canonicalPath();
+    return !wantedFolder.isEmpty() && executableFolder == wantedFolder;
+}
+
+bool isMeant(const ProcessInfo& process, const QString& wantedName, const QString& programDir)
+{
+    return matches(process.executableName, wantedName) && liesIn(process.executablePath, programDir);
+}
+
+bool terminateByName(const QString& wantedName, const QString& programDir)
 {
     const pid_t self = ::getpid();
     bool endsSelf = false;
     QList<Target> targets;
     for (const ProcessInfo& process : processesOfCurrentUser()) {
-        if (!matches(process.executableName, wantedName))
+        if (!isMeant(process, wantedName, programDir))
             continue;
         if (process.pid == self) {
             endsSelf = true;
@@ -168,7 +188,9 @@ bool terminateByName(const QString& wantedName)
         }
         Target target{process.pid, openPidFd(process.pid)};
         // With the handle held, make sure the id still names the same program.
-        if (target.pidFd >= 0 && !matches(executableNameOf(process.pid), wantedName)) {
+        if (target.pidFd >= 0 &&
+            !isMeant({process.pid, executableNameOf(process.pid), executablePathOf(process.pid)}, wantedName,
+                     programDir)) {
             ::close(target.pidFd);
             continue;
         }

@@ -66,7 +66,7 @@ int SystemClass::pendingWriteCount()
     return PendingIniWrites::waitingCount();
 }
 
-bool SystemClass::TerminateProcessByNameA(const QString& PName)
+bool SystemClass::TerminateProcessByNameA(const QString& PName, const QString& programDir)
 {
-    return ProcessTerminator::terminateByName(PName);
+    return ProcessTerminator::terminateByName(PName, programDir);
 }

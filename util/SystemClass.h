@@ -45,8 +45,9 @@ public:
     static int pendingWriteCount();
 
     // Ends every process of the calling user whose executable file name, lower-cased and
-    // cut to the compared prefix, contains PName (case-insensitive). True when one was ended.
-    static bool TerminateProcessByNameA(const QString& PName);
+    // cut to the compared prefix, contains PName (case-insensitive) and whose executable lies in
+    // programDir (this installation's folder). True when one was ended.
+    static bool TerminateProcessByNameA(const QString& PName, const QString& programDir);
 
     // The lock file beside the profile file that serializes its writers across processes.
     static QString lockFileName(const QString& iniFileName)

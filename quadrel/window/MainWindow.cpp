@@ -223,7 +223,7 @@ bool MainWindow::initialize()
     const int blockSize = m_settings.copyFenkuai();
     if (blockSize == 0) {
         Notice::error(QStringLiteral("系统参数设置有误！\r\n参数： copy_fenkuai"));
-        ProcessEnd::endBroadcaster();
+        ProcessEnd::endBroadcaster(m_programDir);
         m_closingConfirmed = true; // the start ends here: no closing question
         close();
         return false;
@@ -393,8 +393,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_run.waitForFinished();
     deleteHistoryFiles();
     m_settings.writeStyle(m_skins.current());
-    ProcessEnd::endFeedService();
-    ProcessEnd::endOtherInstances();
+    ProcessEnd::endFeedService(m_programDir);
+    ProcessEnd::endOtherInstances(m_programDir);
     event->accept();
 }
 

@@ -313,7 +313,7 @@ void MainWindow::showAbout()
 
 void MainWindow::exitProgram()
 {
-    ProcessEnd::endBroadcaster();
+    ProcessEnd::endBroadcaster(m_programDir);
     close();
 }
 

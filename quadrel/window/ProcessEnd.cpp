@@ -3,26 +3,25 @@
 #include "ProcessTerminator.h"
 #include "SystemClass.h"
 
-#include <QString>
 #include <csignal>
 #include <unistd.h>
 
-void ProcessEnd::endFeedService()
+void ProcessEnd::endFeedService(const QString& programDir)
 {
-    SystemClass::TerminateProcessByNameA(QStringLiteral("QuadrelFeed"));
+    SystemClass::TerminateProcessByNameA(QStringLiteral("QuadrelFeed"), programDir);
 }
 
-void ProcessEnd::endBroadcaster()
+void ProcessEnd::endBroadcaster(const QString& programDir)
 {
-    SystemClass::TerminateProcessByNameA(QStringLiteral("VelaroBroadcast"));
+    SystemClass::TerminateProcessByNameA(QStringLiteral("VelaroBroadcast"), programDir);
 }
 
-void ProcessEnd::endOtherInstances()
+void ProcessEnd::endOtherInstances(const QString& programDir)
 {
     const pid_t self = ::getpid();
     const QList<ProcessTerminator::ProcessInfo> processes = ProcessTerminator::processesOfCurrentUser();
     for (const ProcessTerminator::ProcessInfo& process : processes)
         if (process.pid != self &&
-            ProcessTerminator::matches(process.executableName, QStringLiteral("VelaroQuadrel")))
+            ProcessTerminator::isMeant(process, QStringLiteral("VelaroQuadrel"), programDir))
             ::kill(process.pid, SIGTERM);
 }

@@ -194,7 +194,7 @@ void TestUtilGui::processEndingKeepsRequestedRepaints()
     QTRY_VERIFY(window.paints > 0);
     window.paints = 0;
     window.update(); // e.g. "closing…" just written into the window
-    QVERIFY(SystemClass::TerminateProcessByNameA(u"quadrelpa"_s));
+    QVERIFY(SystemClass::TerminateProcessByNameA(u"quadrelpa"_s, dir.path()));
     QVERIFY(window.paints > 0);
     QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(5000));
 }

@@ -3,6 +3,8 @@
 #include "ProcessTerminator.h"
 #include "SystemClass.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -43,6 +45,8 @@ private slots:
     void terminateEndsProcessByNameInAnyCase();
     void terminateForcesProcessThatIgnoresRequest();
     void terminateUnknownNameEndsNothing();
+    void terminateEndsOnlyThisFolder_data();
+    void terminateEndsOnlyThisFolder();
     void terminateOwnNameEndsCaller();
     void terminateNeverReentersCaller();
 };
@@ -133,13 +137,13 @@ void TestUtilities::terminateEndsProcessByNameInAnyCase()
     // The caller's pending events wait for its own loop, however long the process takes to end.
     bool eventRan = false;
     QTimer::singleShot(0, this, [&eventRan] { eventRan = true; });
-    QVERIFY(SystemClass::TerminateProcessByNameA(u"QUADRELTE"_s));
+    QVERIFY(SystemClass::TerminateProcessByNameA(u"QUADRELTE"_s, dir.path()));
     QVERIFY(!eventRan);
     QTRY_VERIFY(eventRan);
     // Those events may already have seen the child end.
     QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit); // ended by a signal
-    QVERIFY(!SystemClass::TerminateProcessByNameA(u"quadrelte"_s));
+    QVERIFY(!SystemClass::TerminateProcessByNameA(u"quadrelte"_s, dir.path()));
 }
 
 void TestUtilities::terminateForcesProcessThatIgnoresRequest()
@@ -151,7 +155,7 @@ void TestUtilities::terminateForcesProcessThatIgnoresRequest()
     child.start(stubborn, {u"ignore-term"_s});
     QVERIFY(child.waitForReadyRead(10000)); // it has set SIGTERM aside
 
-    QVERIFY(SystemClass::TerminateProcessByNameA(u"quadrelst"_s));
+    QVERIFY(SystemClass::TerminateProcessByNameA(u"quadrelst"_s, dir.path()));
     QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 }
@@ -160,10 +164,58 @@ void TestUtilities::terminateUnknownNameEndsNothing()
 {
     bool eventRan = false;
     QTimer::singleShot(0, this, [&eventRan] { eventRan = true; });
-    QVERIFY(!SystemClass::TerminateProcessByNameA(u"zqxnosuch"_s));
-    QVERIFY(!SystemClass::TerminateProcessByNameA(QString()));
+    const QString here = QCoreApplication::applicationDirPath();
+    QVERIFY(!SystemClass::TerminateProcessByNameA(u"zqxnosuch"_s, here));
+    QVERIFY(!SystemClass::TerminateProcessByNameA(QString(), here));
     QVERIFY(!eventRan); // nothing ended, so the caller's events wait for its own loop
     QTRY_VERIFY(eventRan);
+}
+
+void TestUtilities::terminateEndsOnlyThisFolder_data()
+{
+    QTest::addColumn<QString>("spelling"); // how the caller names the folder of installation A
+    QTest::newRow("as it is") << u"plain"_s;
+    QTest::newRow("through a link") << u"link"_s;
+    QTest::newRow("with a dot-dot part") << u"dotdot"_s;
+    QTest::newRow("with a trailing slash") << u"slash"_s;
+}
+
+void TestUtilities::terminateEndsOnlyThisFolder()
+{
+    QFETCH(QString, spelling);
+    // Two installations of the same program, as a player keeping a copy for another lottery has.
+    QTemporaryDir installA;
+    QTemporaryDir installB;
+    QTemporaryDir links;
+    const QString programA = copyProgramAs(installA, u"/bin/sleep"_s, u"QuadrelTwinFeed"_s);
+    const QString programB = copyProgramAs(installB, u"/bin/sleep"_s, u"QuadrelTwinFeed"_s);
+    QVERIFY(!programA.isEmpty() && !programB.isEmpty());
+    QString folderA = installA.path();
+    if (spelling == u"link") {
+        folderA = links.filePath(u"installA"_s);
+        QVERIFY(QFile::link(installA.path(), folderA));
+    } else if (spelling == u"dotdot") {
+        QVERIFY(QDir(installA.path()).mkdir(u"data"_s));
+        folderA = installA.path() + u"/data/.."_s;
+    } else if (spelling == u"slash") {
+        folderA = installA.path() + u'/';
+    }
+    QProcess childA;
+    QProcess childB;
+    childA.start(programA, {u"60"_s});
+    childB.start(programB, {u"60"_s});
+    QVERIFY(childA.waitForStarted());
+    QVERIFY(childB.waitForStarted());
+
+    QVERIFY(SystemClass::TerminateProcessByNameA(u"quadreltw"_s, folderA));
+    QVERIFY(childA.state() == QProcess::NotRunning || childA.waitForFinished(5000));
+    QCOMPARE(childA.exitStatus(), QProcess::CrashExit);
+    // Installation B's program was left alone: it is still there to be ended by its own folder.
+    QCOMPARE(childB.state(), QProcess::Running);
+    QVERIFY(!SystemClass::TerminateProcessByNameA(u"quadreltw"_s, folderA));
+    QVERIFY(SystemClass::TerminateProcessByNameA(u"quadreltw"_s, installB.path()));
+    QVERIFY(childB.state() == QProcess::NotRunning || childB.waitForFinished(5000));
+    QCOMPARE(childB.exitStatus(), QProcess::CrashExit);
 }
 
 void TestUtilities::terminateOwnNameEndsCaller()
@@ -184,7 +236,9 @@ void TestUtilities::terminateOwnNameEndsCaller()
 class ExitHandler : public QObject
 {
 public:
-    explicit ExitHandler(QString name) : m_name(std::move(name)) {}
+    ExitHandler(QString name, QString programDir)
+        : m_name(std::move(name)), m_programDir(std::move(programDir))
+    {}
 
     void onExit()
     {
@@ -193,7 +247,7 @@ public:
         m_deepest = std::max(m_deepest, m_depth);
         if (m_calls == 1)
             QTimer::singleShot(0, this, &ExitHandler::onExit);
-        m_ended = SystemClass::TerminateProcessByNameA(m_name) || m_ended;
+        m_ended = SystemClass::TerminateProcessByNameA(m_name, m_programDir) || m_ended;
         --m_depth;
     }
 
@@ -203,6 +257,7 @@ public:
 
 private:
     QString m_name;
+    QString m_programDir;
     int m_calls = 0;
     int m_depth = 0;
     int m_deepest = 0;
@@ -219,7 +274,7 @@ void TestUtilities::terminateNeverReentersCaller()
     child.start(stubborn, {u"ignore-term"_s});
     QVERIFY(child.waitForReadyRead(10000));
 
-    ExitHandler handler(u"quadrelre"_s);
+    ExitHandler handler(u"quadrelre"_s, dir.path());
     QTimer::singleShot(0, &handler, &ExitHandler::onExit);
     QTRY_COMPARE(handler.calls(), 2);
     QCOMPARE(handler.deepest(), 1);

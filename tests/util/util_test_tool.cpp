@@ -1,7 +1,8 @@
 // Runs one piece of the utility library in a process of its own, for tests that need several.
 //   util_test_tool write <ini> <section> <prefix> <count>   writes prefix_0 .. prefix_<count-1>
 //   util_test_tool ignore-term                               ignores SIGTERM and waits to be killed
-//   util_test_tool end-self <name>                           ends processes by name, itself included
+//   util_test_tool end-self <name>                           ends processes by name in its own folder,
+//                                                            itself included
 //   util_test_tool lock-and-die <ini>                        takes the ini's lock and dies holding it
 #include "SystemClass.h"
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
             ::pause();
     }
     if (mode == u"end-self" && args.size() == 3) {
-        SystemClass::TerminateProcessByNameA(args.at(2));
+        SystemClass::TerminateProcessByNameA(args.at(2), QCoreApplication::applicationDirPath());
         std::puts("survived");
         return 3;
     }
