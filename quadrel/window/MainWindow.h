@@ -117,6 +117,7 @@ private:
     void openBacktest();
     void openResultSorting();
     void editPromotion();
+    void editSettings();
 
     // Closing.
     void deleteHistoryFiles() const;

@@ -101,6 +101,7 @@ CommandTable MainWindow::commands()
         {u"fanganhuice"_s, u"方案回测…"_s, C::NumberMenu, [this] { openBacktest(); }},
         {u"tihuangongju"_s, u"字符替换工具"_s, C::TextMenu, [this] { openTool(u"tihuangongju"_s); }},
         {u"tuiguangxinxi"_s, u"推广信息编辑"_s, C::TextMenu, [this] { editPromotion(); }},
+        {u"shezhi"_s, u"设置…"_s, C::TextMenu, [this] { editSettings(); }},
         {u"showtime"_s, u"显示计算时间"_s, C::TextMenu, [this] { toggleShowtime(); }, {}, true},
         {u"office2007"_s, u"Office2007"_s, C::SkinMenu, [this] { applySkin(u"office2007"_s); }},
         {u"danyaqinghuai"_s, u"淡雅情怀"_s, C::SkinMenu, [this] { applySkin(u"danyaqinghuai"_s); }},

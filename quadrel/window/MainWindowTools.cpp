@@ -9,6 +9,7 @@
 #include "GroupToStraightDialog.h"
 #include "InvestmentPlanDialog.h"
 #include "MainWindow.h"
+#include "Notice.h"
 #include "NumberPictureDialog.h"
 #include "PanelWiring.h"
 #include "PromotionEditor.h"
@@ -16,6 +17,7 @@
 #include "ResultArea.h"
 #include "ResultCommands.h"
 #include "ResultSortingDialog.h"
+#include "SettingsDialog.h"
 #include "WindowNumberTarget.h"
 
 #include <QPlainTextEdit>
@@ -79,6 +81,21 @@ void MainWindow::openBacktest()
     auto* window = new BacktestWindow(m_pages.read(), m_programDir, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void MainWindow::editSettings()
+{
+    auto* dialog = new SettingsDialog(m_settings.installation(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const InstallationSettings settings = dialog->settings();
+        if (!m_settings.writeInstallation(settings)) {
+            Notice::error(u"设置保存失败：info.ini 无法写入"_s);
+            return;
+        }
+        m_resultCommands->setBlockSize(settings.blockSize.toInt());
+    });
+    dialog->open();
 }
 
 void MainWindow::editPromotion()

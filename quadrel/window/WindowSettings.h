@@ -1,10 +1,12 @@
 #pragma once
 
 #include "SystemClass.h"
+#include "toolrules/InstallationSettings.h"
 
 #include <QString>
 
-// The main window's keys of info.ini (section `user`), in one place.
+// The main window's keys of info.ini (section `user`), and the installation's settings the
+// "设置…" dialog edits, in one place.
 class WindowSettings
 {
 public:
@@ -33,6 +35,12 @@ public:
     // The promotion text as stored ("1" for none), as the editor shows and writes it.
     QString storedTuiguang() const { return read(QStringLiteral("tuiguang")); }
     bool writeTuiguang(const QString& text) const { return write(QStringLiteral("tuiguang"), text); }
+
+    // The feed, broadcast-feed and update addresses (section `sys`) and copy_fenkuai.
+    InstallationSettings installation() const;
+    // Writes checked, normalized settings through the locked writer: the addresses in one write,
+    // then the block size. False when the file could not be written.
+    bool writeInstallation(const InstallationSettings& settings) const;
 
 private:
     QString read(const QString& key) const { return m_ini.GetIniKey(QStringLiteral("user"), key); }
