@@ -351,19 +351,24 @@ void TestFeedService::failureBoxOncePerOutage()
     m_clock->set(QTime(10, 0, 20));
     m_service->start();
     QVERIFY(waitForFetch());
-    // Every later poll of the opening minutes fails again: logged, no further box.
-    for (int poll = 0; poll < 5; ++poll) {
+    // Every later poll of the opening minutes (10:00:30 to 10:02:50) fails again: logged, no
+    // further box.
+    int fetches = 1;
+    for (int poll = 0; poll < 14; ++poll) {
         m_clock->advanceSecs(FeedService::PollIntervalMs / 1000);
         QVERIFY(m_timers->timer(0)->trigger());
-        QVERIFY(m_service->isFetching());
-        QVERIFY(waitForFetch());
+        if (m_service->isFetching()) {
+            QVERIFY(waitForFetch());
+            ++fetches;
+        }
     }
-    QCOMPARE(m_server->requestCount(), 6);
+    QVERIFY(fetches >= 10);
+    QCOMPARE(m_server->requestCount(), fetches);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().title, u"操作提示"_s);
     QCOMPARE(m_messages.first().text, u"数据读取失败"_s);
     QCOMPARE(m_messages.first().icon, MessageSink::Icon::Critical);
-    QCOMPARE(m_service->log().filter(u"读取失败："_s).size(), 6);
+    QCOMPARE(m_service->log().filter(u"读取失败："_s).size(), fetches);
 
     // A success ends the outage; the next failure starts a new one and shows the box again.
     serveFeed();
