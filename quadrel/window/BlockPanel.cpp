@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // 100 twips every 10 ms: the pace at which the panel slides in.
@@ -31,7 +32,9 @@ BlockPanel::BlockPanel(std::function<QString()> result, QWidget* window)
     setStyleSheet(QStringLiteral("#blockPanel { border: 1px solid #7a8ca8; background: palette(window); }"));
     m_size->setObjectName(QStringLiteral("txt_fenkuai"));
     m_size->setValidator(new QIntValidator(1, 10000, m_size));
-    m_size->setMaximumWidth(70);
+    // Room for the largest size the field takes, so no digit of it scrolls out of sight.
+    m_size->setMinimumWidth(m_size->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    m_size->setMaximumWidth(std::max(70, m_size->minimumWidth()));
     auto* cut = new QPushButton(QStringLiteral("分块"), this);
     cut->setObjectName(QStringLiteral("btn_fenkuai"));
     auto* hide = new QPushButton(QStringLiteral("关闭"), this);
@@ -56,7 +59,7 @@ BlockPanel::BlockPanel(std::function<QString()> result, QWidget* window)
     connect(cut, &QPushButton::clicked, this, &BlockPanel::cutResult);
     connect(hide, &QPushButton::clicked, this, &BlockPanel::close);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &BlockPanel::copyRow);
-    setFixedWidth(Twips::toPixels(400 + 1000 + 800) + 40);
+    fitWidth();
     QWidget::hide();
 }
 
@@ -71,6 +74,7 @@ void BlockPanel::open()
     if (isVisible() && m_slide->state() == QAbstractAnimation::Stopped && pos() == restingPlace())
         return;
     m_list->clear();
+    fitWidth(); // the window's skin may have widened the buttons since
     resize(width(), std::max(200, parentWidget()->height() - 120));
     const QPoint start(parentWidget()->width(), restingPlace().y());
     const int distance = start.x() - restingPlace().x();
@@ -83,6 +87,11 @@ void BlockPanel::open()
     show();
     raise();
     m_slide->start();
+}
+
+void BlockPanel::fitWidth()
+{
+    setFixedWidth(std::max(Twips::toPixels(400 + 1000 + 800) + 40, minimumSizeHint().width()));
 }
 
 void BlockPanel::close()

@@ -28,6 +28,8 @@ public:
     QPoint restingPlace() const;
 
 private:
+    // As wide as the list's columns, or as the top row needs when that is wider.
+    void fitWidth();
     void cutResult();
     void copyRow(QTreeWidgetItem* item);
 

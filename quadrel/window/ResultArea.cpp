@@ -49,6 +49,7 @@ ResultArea::ResultArea(QWidget* parent)
     timingLayout->setContentsMargins(6, 2, 6, 2);
     timingLayout->addWidget(m_timing);
     m_timingGroup->hide();
+    keepColumnWidth(m_timingGroup);
     m_timingTimer->setObjectName(QStringLiteral("timingTimer"));
     m_timingTimer->setInterval(1000);
     m_timingTimer->setSingleShot(true);
@@ -87,8 +88,18 @@ void ResultArea::setQuickPanel(QWidget* panel)
 void ResultArea::setWinCheckPanel(QWidget* panel)
 {
     panel->setParent(this);
+    keepColumnWidth(panel);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, panel);
     panel->hide();
+}
+
+void ResultArea::keepColumnWidth(QWidget* part)
+{
+    // A part shown now and then takes the column's width instead of setting it: showing it must
+    // not widen the column, which would shrink the pages beside it and move the result.
+    QSizePolicy policy = part->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    part->setSizePolicy(policy);
 }
 
 QString ResultArea::previewText(const QString& result)

@@ -51,6 +51,8 @@ signals:
     void countDoubleClicked();
 
 private:
+    static void keepColumnWidth(QWidget* part);
+
     QPushButton* m_run;
     QToolButton* m_copy;
     ClickableLabel* m_count;

@@ -1,14 +1,17 @@
 #include "LumoraUpdate.h"
 #include "MessageSink.h"
 #include "QuestionBox.h"
+#include "ScreenCheck.h"
 #include "UpdateCaptions.h"
 #include "UpdateFixture.h"
 #include "UpdateProcedure.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +31,8 @@ private slots:
     void showsListButtonsAndSteps();
     void refusesCloseWhileDownloadingUntilPaused();
     void updatesThroughTheButtons();
+    void closingQuestionIsDrawn_data();
+    void closingQuestionIsDrawn();
 
 private:
     QPushButton* button(LumoraUpdate& window, const char* name) const
@@ -153,6 +158,51 @@ void TestUpdateWindow::updatesThroughTheButtons()
     QCOMPARE(started.size(), 1);
     QCOMPARE(m_fixture->iniValue(QStringLiteral("version")), QStringLiteral("2.0"));
     QVERIFY(m_messages.isEmpty());
+}
+
+void TestUpdateWindow::closingQuestionIsDrawn_data()
+{
+    QTest::addColumn<QByteArray>("readme");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("update") << QByteArray("update") << QStringLiteral("程序更新完毕，是否重新打开？");
+    QTest::newRow("setup") << QByteArray("setup") << QStringLiteral("是否现在开始安装？");
+}
+
+// The question at the end of an update is a real box on the screen, drawn with its text and
+// buttons, while the updater's window is still open behind it.
+void TestUpdateWindow::closingQuestionIsDrawn()
+{
+    QFETCH(QByteArray, readme);
+    QFETCH(QString, question);
+    const QByteArray package = UpdateFixture::packageScript(readme);
+    m_fixture->publish(package, m_fixture->sign(package));
+    LumoraUpdate window(m_fixture->programDir(), m_fixture->verifier());
+    window.procedure()->setStarter([](const QString&, const QString&) { return true; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button(window, "startButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(stateShown(window), Downloaded, 20000);
+
+    // The box runs its own event loop inside a step; the look is taken from within it.
+    QString asked;
+    QTimer look;
+    look.setInterval(20);
+    connect(&look, &QTimer::timeout, &look, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        look.stop();
+        asked = box->text();
+        ScreenCheck::verifyDrawn(*box, QStringLiteral("update_question_") + QString::fromLatin1(readme));
+        box->button(QMessageBox::No)->click();
+    });
+    look.start();
+    for (int i = 0; i < 400 && window.isVisible(); ++i) {
+        window.procedure()->tick();
+        QTest::qWait(20);
+    }
+    QVERIFY(!window.isVisible());
+    QVERIFY2(asked.contains(question), qPrintable(asked));
 }
 
 QTEST_MAIN(TestUpdateWindow)

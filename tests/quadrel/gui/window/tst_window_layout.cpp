@@ -1,5 +1,9 @@
+#include "ResultArea.h"
+#include "ScreenCheck.h"
 #include "WindowFixture.h"
 
+#include <QAction>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -15,6 +19,8 @@ class TestWindowLayout : public QObject
 private slots:
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void resultColumnKeepsItsWidth_data();
+    void resultColumnKeepsItsWidth();
 };
 
 void TestWindowLayout::fitsTheScreen_data()
@@ -56,6 +62,7 @@ void TestWindowLayout::fitsTheScreen()
                      qPrintable(u"%1 needs %2, has %3"_s.arg(tabs->tabText(i))
                                     .arg(scroll->widget()->minimumSizeHint().width())
                                     .arg(scroll->viewport()->width())));
+        ScreenCheck::verifyDrawn(window, u"page%1-%2"_s.arg(QString::number(i), size));
         const QImage image = window.grab().toImage();
         QCOMPARE(image.size(), available);
         if (!shots.isEmpty())
@@ -65,10 +72,57 @@ void TestWindowLayout::fitsTheScreen()
     for (const QString& skin : {u"office2007"_s, u"danyaqinghuai"_s, u"honghonghuohuo"_s}) {
         QVERIFY(window.trigger(skin));
         QVERIFY2(!window.styleSheet().isEmpty(), qPrintable(skin));
-        QCoreApplication::processEvents();
+        ScreenCheck::verifyDrawn(window, u"skin-%1-%2"_s.arg(skin, size));
         if (!shots.isEmpty())
             QVERIFY(window.grab().save(u"%1/skin-%2-%3.png"_s.arg(shots, skin, size)));
     }
+    QuestionBox::setNextAnswer(true);
+    window.close();
+}
+
+void TestWindowLayout::resultColumnKeepsItsWidth_data()
+{
+    fitsTheScreen_data();
+}
+
+// Opening and closing "兑奖功能" (and the timing message) leaves the pages and the result column
+// where they are.
+void TestWindowLayout::resultColumnKeepsItsWidth()
+{
+    QFETCH(QSize, screen);
+    WindowFixture fixture;
+    MainWindow& window = fixture.window();
+    QVERIFY(window.initialize());
+    window.resize(screen - QSize(0, 60));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* result = fixture.find<ResultArea>(u"resultArea"_s);
+    auto* winCheck = fixture.find<QWidget>(u"duijiangPanel"_s);
+    QVERIFY(result && winCheck);
+    const QRect tabs = window.tabs()->geometry();
+    const QRect column = result->geometry();
+
+    const auto verifyUnmoved = [&](const QString& step) {
+        QCoreApplication::processEvents();
+        QVERIFY2(
+            window.tabs()->geometry() == tabs && result->geometry() == column,
+            qPrintable(
+                u"%1: pages %2 px wide (were %3), result column %4 px wide at x %5 (was %6 at %7)"_s.arg(step)
+                    .arg(window.tabs()->width())
+                    .arg(tabs.width())
+                    .arg(result->width())
+                    .arg(result->x())
+                    .arg(column.width())
+                    .arg(column.x())));
+    };
+    fixture.find<QAction>(u"result_duijiang"_s)->trigger();
+    QVERIFY(winCheck->isVisible());
+    verifyUnmoved(u"兑奖功能 open"_s);
+    fixture.find<QPushButton>(u"btn_duijiang_guanbi"_s)->click();
+    QVERIFY(!winCheck->isVisible());
+    verifyUnmoved(u"兑奖功能 closed"_s);
+    result->showTiming(u"计算时间：0.058秒"_s);
+    verifyUnmoved(u"timing shown"_s);
     QuestionBox::setNextAnswer(true);
     window.close();
 }
