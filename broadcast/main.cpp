@@ -1,5 +1,5 @@
 #include "BroadcastApp.h"
-#include "ChineseTranslations.h"
+#include "ChineseLanguage.h"
 #include "Clock.h"
 #include "MediaClipPlayer.h"
 #include "MessageBoxRouting.h"
@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     app.setApplicationName(QStringLiteral("VelaroBroadcast"));
     // The program lives in the tray; closing the notice board alone must not end it.
     app.setQuitOnLastWindowClosed(false);
-    installChineseTranslations(app);
+    installChineseLanguage(app);
 
     SystemClock clock;
     QtTimerFactory timers;

@@ -9,6 +9,7 @@
 #include "PollTimer.h"
 #include "ServiceFeedReader.h"
 #include "WebAddress.h"
+#include "ShownTime.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -48,7 +49,7 @@ void FeedService::poll()
         return;
     if (m_lastUpdateTime.isValid() && qAbs(m_lastUpdateTime.secsTo(now)) <= PauseAfterWriteSecs)
         return;
-    addLog(u"时间标识："_s + now.toString(u"yyyy-MM-dd HH:mm:ss"_s) + u"开始激活 Getinfo"_s);
+    addLog(u"时间标识："_s + ShownTime::text(now) + u"开始激活 Getinfo"_s);
     GetInfo();
 }
 

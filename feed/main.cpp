@@ -1,4 +1,4 @@
-#include "ChineseTranslations.h"
+#include "ChineseLanguage.h"
 #include "FeedApp.h"
 
 #include <QApplication>
@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("QuadrelFeed"));
-    installChineseTranslations(app);
+    installChineseLanguage(app);
     // The window stays hidden; the service runs until it is ended from outside.
     app.setQuitOnLastWindowClosed(false);
     FeedApp feed(QApplication::applicationDirPath());

@@ -1,4 +1,4 @@
-#include "ChineseTranslations.h"
+#include "ChineseLanguage.h"
 #include "LumoraUpdate.h"
 #include "MessageBoxRouting.h"
 
@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LumoraUpdate"));
-    installChineseTranslations(app);
+    installChineseLanguage(app);
     MessageBoxRouting::install();
 
     LumoraUpdate window(QApplication::applicationDirPath());

@@ -1,4 +1,4 @@
-#include "ChineseTranslations.h"
+#include "ChineseLanguage.h"
 #include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "MessageBoxRouting.h"
@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelaroQuadrel"));
     QApplication::setApplicationVersion(QStringLiteral(QUADREL_VERSION));
-    installChineseTranslations(app);
+    installChineseLanguage(app);
 
     MainWindow window(QApplication::applicationDirPath());
     // Messages of the engine (also from the run's worker thread) as boxes over the window.

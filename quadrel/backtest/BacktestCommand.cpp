@@ -4,6 +4,7 @@
 #include "draws/DrawSeries.h"
 #include "model/ConditionModel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -37,27 +38,28 @@ std::optional<DrawImportResult> BacktestCommand::readDraws(const QString& fileNa
 {
     QFile file(fileName);
     if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly)) {
-        *error = u"开奖文件无法读取："_s + fileName;
+        *error = u"开奖文件无法读取："_s + QDir::toNativeSeparators(fileName);
         return std::nullopt;
     }
     QByteArray bytes;
     while (!file.atEnd()) {
         const QByteArray chunk = file.read(1 << 20);
         if (chunk.isEmpty() && file.error() != QFileDevice::NoError) {
-            *error = u"开奖文件无法读取："_s + fileName + u"（"_s + file.errorString() + u"）"_s;
+            *error = u"开奖文件无法读取："_s + QDir::toNativeSeparators(fileName) + u"（"_s +
+                     file.errorString() + u"）"_s;
             return std::nullopt;
         }
         if (chunk.isEmpty())
             break;
         bytes += chunk;
         if (bytes.size() > kMaxDrawFileBytes) {
-            *error = u"开奖文件过大："_s + fileName;
+            *error = u"开奖文件过大："_s + QDir::toNativeSeparators(fileName);
             return std::nullopt;
         }
     }
     DrawImportResult draws = DrawImport::parseBytes(bytes);
     if (draws.draws.isEmpty()) {
-        *error = u"开奖文件中没有开奖记录："_s + fileName;
+        *error = u"开奖文件中没有开奖记录："_s + QDir::toNativeSeparators(fileName);
         return std::nullopt;
     }
     DrawSeries::sortByIssue(draws.draws);

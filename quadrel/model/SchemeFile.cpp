@@ -3,6 +3,7 @@
 #include "model/SchemeFields.h"
 #include "model/SpecialShapes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -517,11 +518,12 @@ SchemeFile::ReadResult SchemeFile::load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("无法打开方案文件 %1：%2").arg(path, file.errorString()));
+        return refused(QStringLiteral("无法打开方案文件 %1：%2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
     // Read at most one byte beyond the limit: a device or pipe reports no size and may never end.
     const QByteArray content = file.size() > kMaxFileSize ? QByteArray() : file.read(kMaxFileSize + 1);
     if (file.size() > kMaxFileSize || content.size() > kMaxFileSize)
-        return refused(QStringLiteral("方案文件 %1 过大").arg(path));
+        return refused(QStringLiteral("方案文件 %1 过大").arg(QDir::toNativeSeparators(path)));
     return fromJson(content);
 }
 
@@ -534,6 +536,7 @@ bool SchemeFile::save(const QString& path, const ConditionModel& model, QString*
             return true;
     }
     if (error)
-        *error = QStringLiteral("无法写入方案文件 %1：%2").arg(path, file.errorString());
+        *error =
+            QStringLiteral("无法写入方案文件 %1：%2").arg(QDir::toNativeSeparators(path), file.errorString());
     return false;
 }

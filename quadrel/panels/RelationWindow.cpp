@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -181,7 +182,7 @@ void RelationWindow::saveToFile()
         return;
     // A file that cannot be written is reported; the result stays in the window.
     if (!FileC().Save_File(path, resultText(), -1))
-        Notice::info(QStringLiteral("75\r\n文件无法写入：") + path);
+        Notice::info(QStringLiteral("75\r\n文件无法写入：") + QDir::toNativeSeparators(path));
 }
 
 void RelationWindow::showResult(const QString& text, int count)

@@ -201,27 +201,6 @@ NumberPicture::ReadResult NumberPicture::readFile(const QString& path, Kind expe
     return read(reader.read(), expected);
 }
 
-QString NumberPicture::failureCode(Status status)
-{
-    switch (status) {
-    case Status::Ok:
-        return QString();
-    case Status::NotAPicture:
-        return QStringLiteral("null_0");
-    case Status::Null1:
-        return QStringLiteral("null_1");
-    case Status::Null2:
-        return QStringLiteral("null_2");
-    case Status::Null3:
-        return QStringLiteral("null_3");
-    case Status::Null4:
-        return QStringLiteral("null_4");
-    case Status::Null5:
-        return QStringLiteral("null_5");
-    }
-    return QString();
-}
-
 QString NumberPicture::message(Status status)
 {
     switch (status) {

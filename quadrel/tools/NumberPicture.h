@@ -44,8 +44,7 @@ public:
     static ReadResult read(const QImage& image, Kind expected, const QString& version = ownVersion());
     static ReadResult readFile(const QString& path, Kind expected);
 
-    // The failure text of a status ("null_1" …) and the message shown for it.
-    static QString failureCode(Status status);
+    // The message shown for a status: what went wrong in the player's words, no internal code.
     static QString message(Status status);
 
 private:

@@ -6,6 +6,7 @@
 #include "toolrules/NumberScan.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -57,7 +58,7 @@ void NumberPictureDialog::savePicture()
     if (path.isEmpty())
         return;
     if (!m_picture.save(path, "PNG"))
-        Notice::info(QStringLiteral("图片保存失败：") + path);
+        Notice::info(QStringLiteral("图片保存失败：") + QDir::toNativeSeparators(path));
 }
 
 void NumberPictureDialog::copyPicture()
@@ -91,8 +92,7 @@ bool NumberPictureDialog::readFile(const QString& path)
 bool NumberPictureDialog::deliver(const NumberPicture::ReadResult& result)
 {
     if (result.status != NumberPicture::Status::Ok) {
-        Notice::info(NumberPicture::message(result.status) + QStringLiteral("（") +
-                     NumberPicture::failureCode(result.status) + QStringLiteral("）"));
+        Notice::info(NumberPicture::message(result.status));
         return false;
     }
     if (m_target)

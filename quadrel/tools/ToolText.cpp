@@ -6,6 +6,7 @@
 #include "NumberTarget.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -38,7 +39,7 @@ bool saveWithDialog(QWidget* parent, const QString& title, const QString& text)
     if (path.isEmpty())
         return false;
     if (!FileC().Save_File(path, text, -1)) {
-        Notice::info(QStringLiteral("文件保存失败：") + path);
+        Notice::info(QStringLiteral("文件保存失败：") + QDir::toNativeSeparators(path));
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -188,7 +189,7 @@ QWidget* BaseSetPage::buildCentre()
     connect(exportButton, &QPushButton::clicked, this, [this] {
         const QString path = FileDialog::getSaveFileName(this, u"导出文件"_s, QString(), kFilter);
         if (!path.isEmpty() && !FileC().Save_File(path, m_result->toPlainText(), -1))
-            Notice::info(u"结果未能导出："_s + path);
+            Notice::info(u"结果未能导出："_s + QDir::toNativeSeparators(path));
     });
 
     auto* buttons = new QHBoxLayout;
@@ -253,7 +254,7 @@ void BaseSetPage::buildResultMenu()
             return;
         const QString content = FileC().Open_File_FromBinary(path);
         if (content.startsWith(u"[error]"_s))
-            Notice::info(u"文件无法读取："_s + path);
+            Notice::info(u"文件无法读取："_s + QDir::toNativeSeparators(path));
         else
             m_result->setPlainText(content);
     });

@@ -288,7 +288,7 @@ void MainWindow::saveSummary()
     if (path.isEmpty())
         return;
     if (!FileC().Save_File(path, SummaryFileText(records), -1)) {
-        Notice::info(QStringLiteral("条件汇总信息未能保存：") + path);
+        Notice::info(QStringLiteral("条件汇总信息未能保存：") + QDir::toNativeSeparators(path));
         return;
     }
     Notice::info(QStringLiteral("条件汇总信息保存完毕！"));

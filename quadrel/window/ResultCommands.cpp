@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QToolButton>
@@ -130,7 +131,7 @@ void ResultCommands::exportResult()
     if (path.isEmpty())
         return;
     if (!FileC().Save_File(path, m_area->result(), -1))
-        Notice::info(u"结果未能导出："_s + path);
+        Notice::info(u"结果未能导出："_s + QDir::toNativeSeparators(path));
 }
 
 void ResultCommands::copyFirstBlock()

@@ -1,4 +1,4 @@
-#include "ChineseTranslations.h"
+#include "ChineseLanguage.h"
 #include "MessageBoxRouting.h"
 #include "MessageSink.h"
 #include "SystemClass.h"
@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +71,7 @@ private slots:
     void messageFromOtherThreadShownOnApplicationThread();
     void uninstallRoutesToStandardError();
     void standardButtonsSpeakChinese();
+    void fileListsAndFormsSpeakChinese();
     void processEndingKeepsRequestedRepaints();
 
 private:
@@ -89,6 +91,11 @@ void TestUtilGui::cleanup()
 {
     MessageBoxRouting::uninstall();
     MessageBoxRouting::setBoxHandlerForTest({});
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 void TestUtilGui::boxShowsIconOfMessage_data()
@@ -160,9 +167,10 @@ void TestUtilGui::uninstallRoutesToStandardError()
 
 void TestUtilGui::standardButtonsSpeakChinese()
 {
-    QVERIFY(installChineseTranslations(*qApp));
-    QVERIFY(installChineseTranslations(*qApp)); // a second call adds nothing
-    QCOMPARE(qApp->findChildren<QTranslator*>().size(), 1);
+    QVERIFY(installChineseLanguage(*qApp));
+    const qsizetype translators = qApp->findChildren<QTranslator*>().size();
+    QVERIFY(installChineseLanguage(*qApp)); // a second call adds nothing
+    QCOMPARE(qApp->findChildren<QTranslator*>().size(), translators);
 
     QMessageBox box(QMessageBox::Information, u"操作提示"_s, u"您确定要关闭么？"_s,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
@@ -170,11 +178,28 @@ void TestUtilGui::standardButtonsSpeakChinese()
     QCOMPARE(box.button(QMessageBox::No)->text(), u"否(&N)"_s);
     QCOMPARE(box.button(QMessageBox::Ok)->text(), u"确定"_s);
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"取消"_s);
+}
 
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+void TestUtilGui::fileListsAndFormsSpeakChinese()
+{
+    QVERIFY(installChineseLanguage(*qApp));
+    // The file dialog's columns and the type Qt's catalogue leaves in English.
+    QFileSystemModel files;
+    QStringList headers;
+    for (int column = 0; column < files.columnCount(); ++column)
+        headers.append(files.headerData(column, Qt::Horizontal).toString());
+    QCOMPARE(headers, (QStringList{u"名称"_s, u"体积"_s, u"类型"_s, u"修改日期"_s}));
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+             u"文件夹"_s);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), u"文件名称(&N)："_s);
+    // Texts the gaps do not know still come from Qt's catalogue or stay as written.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Detail View"), u"详情视图"_s);
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "no such text"), u"no such text"_s);
+    // Numbers, sizes and dates made afterwards take the Chinese forms.
+    QCOMPARE(QLocale().language(), QLocale::Chinese);
+    QCOMPARE(QLocale().territory(), QLocale::China);
+    QCOMPARE(QLocale().formattedDataSize(5), u"5 字节"_s);
+    QCOMPARE(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat), u"2026/12/15"_s);
 }
 
 void TestUtilGui::processEndingKeepsRequestedRepaints()

@@ -1,10 +1,12 @@
 #include "ArrayC.h"
 #include "MathC.h"
 #include "ProcessTerminator.h"
+#include "ShownTime.h"
 #include "SystemClass.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -35,6 +37,8 @@ class TestUtilities : public QObject
     Q_OBJECT
 
 private slots:
+    void shownTimeIsTheSameInEveryLanguage_data();
+    void shownTimeIsTheSameInEveryLanguage();
     void bubbleSort_data();
     void bubbleSort();
     void randomStaysInRangeAndReachesEveryValue_data();
@@ -50,6 +54,25 @@ private slots:
     void terminateOwnNameEndsCaller();
     void terminateNeverReentersCaller();
 };
+
+void TestUtilities::shownTimeIsTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China);
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("C") << QLocale::c();
+}
+
+void TestUtilities::shownTimeIsTheSameInEveryLanguage()
+{
+    QFETCH(QLocale, language);
+    QLocale::setDefault(language);
+    const QString morning = ShownTime::text(QDateTime(QDate(2026, 12, 15), QTime(11, 37, 5)));
+    const QString night = ShownTime::text(QDateTime(QDate(2027, 1, 2), QTime(23, 4, 9)));
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(morning, u"2026-12-15 11:37:05"_s);
+    QCOMPARE(night, u"2027-01-02 23:04:09"_s);
+}
 
 void TestUtilities::bubbleSort_data()
 {

@@ -147,6 +147,19 @@ private slots:
         QCOMPARE(int(r.status), status);
         QVERIFY(r.numbers.none());
         QVERIFY(!P::message(r.status).isEmpty());
+
+        // The window (which reads kind A) says why in words alone: the reader's codes ("null_1" …)
+        // stay inside.
+        if (expected == P::Kind::A) {
+            MessageRecorder messages;
+            RecordingTarget target;
+            target.picture = NumberTarget::Field::TemporaryBaseA;
+            NumberPictureDialog window(&target);
+            QVERIFY(!window.readImage(img));
+            QCOMPARE(messages.lastText(), P::message(r.status));
+            QVERIFY(!messages.lastText().contains(u"null"_s, Qt::CaseInsensitive));
+            QVERIFY(target.delivered.isEmpty());
+        }
     }
 
     void windowDeliversToTheChosenField()
@@ -173,7 +186,7 @@ private slots:
         f.write("0001 0002");
         f.close();
         QVERIFY(!d.readFile(notPicture));
-        QVERIFY(messages.lastText().contains(QStringLiteral("null_0")));
+        QCOMPARE(messages.lastText(), P::message(P::Status::NotAPicture));
         QCOMPARE(target.delivered.size(), 2);
     }
 };
