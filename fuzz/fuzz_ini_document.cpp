@@ -1,11 +1,11 @@
 // Parses arbitrary bytes as a profile file, sets one key and checks that the rewritten text
 // reads back that key with the new value and every other key unchanged.
+#include "FuzzInput.h"
 #include "IniDocument.h"
 
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
 namespace {
@@ -19,9 +19,9 @@ void check(bool condition, int line)
 }
 #define require(condition) check((condition), __LINE__)
 
-QString takeText(FuzzedDataProvider& provider, size_t maxLength)
+QString takeText(FuzzInput& input, size_t maxLength)
 {
-    const std::string bytes = provider.ConsumeRandomLengthString(maxLength);
+    const std::string bytes = input.takeText(maxLength);
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
@@ -34,11 +34,11 @@ bool sameName(const QString& a, const QString& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzedDataProvider provider(data, size);
-    const QString section = takeText(provider, 24);
-    const QString key = takeText(provider, 24);
-    const QString value = takeText(provider, 64);
-    const std::string rest = provider.ConsumeRemainingBytesAsString();
+    FuzzInput fields(data, size);
+    const QString section = takeText(fields, 24);
+    const QString key = takeText(fields, 24);
+    const QString value = takeText(fields, 64);
+    const std::string rest = fields.takeRest();
     const QByteArray input(rest.data(), qsizetype(rest.size()));
 
     IniDocument document = IniDocument::parse(input);

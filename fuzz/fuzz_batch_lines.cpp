@@ -1,0 +1,52 @@
+// The batch entry forms' line parser: the first byte picks the form, the rest is the text the
+// player typed or pasted. Any text gives rows or a refusal naming a line of the text, never a
+// crash.
+
+#include "panelrules/BatchLines.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+void check(bool condition, int line)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "check at line %d failed\n", line);
+    std::abort();
+}
+#define require(condition) check((condition), __LINE__)
+
+BatchLines::Outcome parse(std::uint8_t form, const QString& text)
+{
+    switch (form % 7) {
+    case 0:
+        return BatchLines::positionTolerance(text);
+    case 1:
+        return BatchLines::splitGroups(text);
+    case 2:
+        return BatchLines::positionDigits(text);
+    case 3:
+        return BatchLines::fixedPositionDigits(text, QStringLiteral("千位"));
+    case 4:
+        return BatchLines::fixedPositionDigits(text, QStringLiteral("个位"));
+    case 5:
+        return BatchLines::bankers(text, true);
+    default:
+        return BatchLines::bankers(text, false);
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const BatchLines::Outcome outcome = parse(data[0], text);
+    require(outcome.stopped() == (outcome.refusedLine > 0));
+    require(outcome.refusedLine <= BatchLines::lines(text).size());
+    return 0;
+}
