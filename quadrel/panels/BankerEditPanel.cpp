@@ -1,5 +1,6 @@
 #include "BankerEditPanel.h"
 
+#include "ScreenPlacement.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
 #include "widgets/Twips.h"
@@ -83,8 +84,9 @@ void BankerEditPanel::showEvent(QShowEvent* event)
     PanelDialog::showEvent(event);
     if (QWidget* main = parentWidget()) {
         const QRect frame = main->frameGeometry();
-        move(frame.left() + Twips::toPixels(500),
-             frame.bottom() - Twips::toPixels(500) - frameGeometry().height());
+        ScreenPlacement::placeOnScreen(this,
+                                       {frame.left() + Twips::toPixels(500),
+                                        frame.bottom() - Twips::toPixels(500) - frameGeometry().height()});
     }
 }
 

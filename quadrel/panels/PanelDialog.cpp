@@ -1,5 +1,7 @@
 #include "PanelDialog.h"
 
+#include "ScreenPlacement.h"
+
 #include <QGridLayout>
 #include <QPushButton>
 #include <QShowEvent>
@@ -25,7 +27,7 @@ void PanelDialog::showEvent(QShowEvent* event)
         setFixedSize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(minimumSize()));
         if (QWidget* main = parentWidget()) {
             const QRect frame = main->frameGeometry();
-            move(frame.center() - rect().center());
+            ScreenPlacement::placeOnScreen(this, frame.center() - rect().center());
         }
     }
     QDialog::showEvent(event);

@@ -3,6 +3,7 @@
 #include "FileC.h"
 #include "Notice.h"
 #include "QuestionBox.h"
+#include "ScreenPlacement.h"
 #include "model/SpecialShapes.h"
 
 #include <QCloseEvent>
@@ -43,10 +44,12 @@ SpecialPatternViewer::SpecialPatternViewer(const QString& dataDir, const QString
     }
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] { m_changed = true; });
 
-    // A narrow window against the owner's left edge, tops level.
+    // A narrow window against the owner's left edge, tops level; on the screen where the owner
+    // leaves no room to its left.
     resize(160, owner ? owner->height() : 500);
     if (owner)
-        move(owner->frameGeometry().left() - frameGeometry().width(), owner->frameGeometry().top());
+        ScreenPlacement::placeOnScreen(
+            this, {owner->frameGeometry().left() - frameGeometry().width(), owner->frameGeometry().top()});
 }
 
 void SpecialPatternViewer::closeEvent(QCloseEvent* event)

@@ -4,7 +4,6 @@
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
-#include "widgets/PendingFeature.h"
 #include "widgets/ToleranceRange.h"
 
 #include <QCheckBox>
@@ -120,7 +119,7 @@ QWidget* HechaEditor::buildFields()
         connect(clear, &QToolButton::clicked, field, &QLineEdit::clear);
         QToolButton* panel = image(QStringLiteral("img_hecha_panel_") + index, QStringLiteral("点选"),
                                    QStringLiteral("快捷点选面板"), fields);
-        PendingFeature::mark(panel);
+        connect(panel, &QToolButton::clicked, this, [this, k] { emit pickPanelRequested(k); });
 
         grid->addWidget(label, k, 0);
         grid->addWidget(field, k, 1);

@@ -213,9 +213,13 @@ void TestHechaEditor::fieldActions()
     QTest::mouseDClick(field, Qt::LeftButton);
     QCOMPARE(panel.count(), 1);
     QCOMPARE(panel.at(0).at(0).toInt(), 4);
+    // The keyboard image opens the same panel as the double-click.
     auto* keyboard = child<QToolButton>(&page, QStringLiteral("img_hecha_panel_4"));
-    QCOMPARE(keyboard->toolTip().isEmpty(), false);
-    QVERIFY(!keyboard->isEnabled());
+    QCOMPARE(keyboard->toolTip(), QStringLiteral("快捷点选面板"));
+    QVERIFY(keyboard->isEnabled());
+    QTest::mouseClick(keyboard, Qt::LeftButton);
+    QCOMPARE(panel.count(), 2);
+    QCOMPARE(panel.at(1).at(0).toInt(), 4);
     QCOMPARE(child<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->toolTip(),
              QStringLiteral("提示：勾选此复选框后，计算将不再参考列表项，而是直接对文本框中内容进行计算"));
 }

@@ -6,10 +6,12 @@
 #include "shapes/XingTaiPage.h"
 
 #include <QDate>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +31,8 @@ private slots:
     void manualDrawEntry();
     void viewerSavesOnlyWhenAsked_data();
     void viewerSavesOnlyWhenAsked();
+    void viewerStaysOnScreen_data();
+    void viewerStaysOnScreen();
 };
 
 void TestDrawWindows::manualDrawEntry_data()
@@ -107,6 +111,34 @@ void TestDrawWindows::viewerSavesOnlyWhenAsked()
     if (edit)
         QCOMPARE(QuestionBox::lastText(), u"内容已经发生变化，是否保存修改？"_s);
     QCOMPARE(readBytes(path), file.isEmpty() ? before : file);
+}
+
+void TestDrawWindows::viewerStaysOnScreen_data()
+{
+    QTest::addColumn<int>("left"); // of the main window, from the screen's left edge
+    QTest::addColumn<bool>("besideOwner");
+    QTest::newRow("window at the left edge") << 0 << false;
+    QTest::newRow("room to the left") << 200 << true;
+}
+
+// The viewer stands left of the main window where there is room, else whole on the screen.
+void TestDrawWindows::viewerStaysOnScreen()
+{
+    QFETCH(int, left);
+    QFETCH(bool, besideOwner);
+    WindowFixture fixture;
+    QVERIFY(fixture.window().initialize());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    fixture.window().resize(400, 300);
+    fixture.window().move(available.left() + left, available.top());
+    emit fixture.window().findChild<TeShuTiaoJianPage*>()->specialNumbersRequested(u"四星四同-AAAA"_s);
+    auto* viewer = fixture.find<SpecialPatternViewer>(u"frmTeShuXingTai"_s);
+    QVERIFY(viewer);
+    QVERIFY2(available.contains(viewer->frameGeometry()),
+             qPrintable(u"viewer at x = %1"_s.arg(viewer->frameGeometry().left())));
+    if (besideOwner)
+        QCOMPARE(viewer->frameGeometry().right() + 1, fixture.window().frameGeometry().left());
+    viewer->close();
 }
 
 QTEST_MAIN(TestDrawWindows)
