@@ -29,6 +29,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString kDrawsDone = u"%v / %m 期"_s;
+
 QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
@@ -75,9 +77,7 @@ BacktestWindow::BacktestWindow(const ConditionModel& model, const QString& progr
     layout->addWidget(buildSettingsRow());
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(u"pb_huice"_s);
-    m_progress->setRange(0, 1);
-    m_progress->setValue(0);
-    m_progress->setFormat(u"%v / %m 期"_s);
+    showIdleProgress(u"尚未回测"_s);
     layout->addWidget(m_progress);
     m_totals = new QLabel(u"尚未回测"_s, this);
     m_totals->setObjectName(u"lbl_huice_zongji"_s);
@@ -97,6 +97,14 @@ BacktestWindow::BacktestWindow(const ConditionModel& model, const QString& progr
 }
 
 BacktestWindow::~BacktestWindow() = default;
+
+void BacktestWindow::showIdleProgress(const QString& caption)
+{
+    // No run counts draws now: the bar says so instead of a made-up "0 / 1".
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_progress->setFormat(caption);
+}
 
 QWidget* BacktestWindow::buildHistoryRow()
 {
@@ -184,6 +192,7 @@ void BacktestWindow::startBacktest()
     m_groupTable->clear();
     m_chart->clear();
     m_progress->setRange(0, 0); // busy until the number of draws to test is known
+    m_progress->setFormat(kDrawsDone);
     m_totals->setText(u"正在回测……"_s);
     m_job.start(m_model, m_programDir, settings);
     updateButtons();
@@ -206,12 +215,16 @@ void BacktestWindow::onFinished(const BacktestJob::Outcome& outcome)
 {
     if (outcome.drawCount > 0 || outcome.error.isEmpty())
         setHistorySize(outcome.drawCount);
-    m_progress->setRange(0, 1);
-    m_progress->setValue(0);
     if (!outcome.error.isEmpty()) {
+        showIdleProgress(u"未能回测"_s);
         m_totals->setText(u"未能回测"_s);
         Notice::error(outcome.error);
     } else if (outcome.result.cancelled) {
+        // The bar keeps how far the run got; before any progress there is nothing to keep.
+        if (m_progress->maximum() > 0)
+            m_progress->setFormat(u"已取消："_s + kDrawsDone);
+        else
+            showIdleProgress(u"回测已取消"_s);
         m_totals->setText(u"回测已取消"_s);
     } else {
         m_result = outcome.result;

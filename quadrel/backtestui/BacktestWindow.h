@@ -61,6 +61,7 @@ private:
     void setHistorySize(qsizetype draws);
     void exportTable(const BacktestTable& table, const QString& title, const QString& defaultName);
     void updateButtons();
+    void showIdleProgress(const QString& caption);
 
     ConditionModel m_model;
     QString m_programDir;

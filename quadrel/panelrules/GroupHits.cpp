@@ -2,6 +2,7 @@
 
 #include "NumClass_4.h"
 #include "NumberAttributes.h"
+#include "setwork/SetText.h"
 
 #include <algorithm>
 #include <array>
@@ -35,8 +36,7 @@ QString GroupHits::normalised(const QString& entry) const
 
 int GroupHits::groupCount(const QString& normalisedEntry)
 {
-    const QString trimmed = normalisedEntry.trimmed();
-    return trimmed.isEmpty() ? 0 : int(trimmed.split(u' ', Qt::SkipEmptyParts).size());
+    return SetText::countItems(normalisedEntry);
 }
 
 QStringList GroupHits::groupsOf(int number, bool repeats) const

@@ -161,6 +161,8 @@ void RelationWindow::clearRows()
 
 void RelationWindow::calculate()
 {
+    // From the full set each time: rows deleted or cleared since the last result take nothing.
+    m_working = NumberSet::all();
     for (const QStringList& row : m_list->rows())
         m_working.subtract(RelationRows::matches(RelationRows::fromRowText(row.value(0))));
     showResult(SetText::write(m_working), m_working.count());

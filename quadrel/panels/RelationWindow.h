@@ -11,8 +11,8 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 
-// "定位关系-高级设置": rows of six relations between the position digits; "计算结果" takes out
-// of the working set every number that matches a row, leaving the numbers that match none.
+// "定位关系-高级设置": rows of six relations between the position digits; "计算结果" gives the
+// numbers that match no row of the list as it stands, and they become the working set.
 // The result goes to the main window through the export signals.
 class RelationWindow : public PanelDialog
 {

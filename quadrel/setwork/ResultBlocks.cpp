@@ -2,33 +2,27 @@
 
 #include "SetText.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ResultBlocks {
 namespace {
-// Position just after the n-th number (numbers split at single spaces), or -1.
-qsizetype afterNumbers(QStringView result, int n)
-{
-    qsizetype at = 0;
-    for (int i = 0; i < n; ++i) {
-        const qsizetype space = result.indexOf(u' ', at);
-        if (space < 0)
-            return i + 1 == n ? result.size() : -1;
-        at = space + 1;
-    }
-    return at;
-}
-
-QString eachFollowedBySpace(QStringView part)
+// The items of the result from item `from` (0-based) on, at most `limit` of them, each
+// followed by one space; `taken` receives how many were written.
+QString itemsFollowedBySpace(QStringView result, int from, int limit, int* taken)
 {
     QString out;
-    out.reserve(part.size() + 1);
-    for (qsizetype from = 0; from <= part.size();) {
-        qsizetype space = part.indexOf(u' ', from);
-        if (space < 0)
-            space = part.size();
-        out.append(part.mid(from, space - from));
+    int index = 0;
+    int written = 0;
+    SetText::forEachItem(result, [&](QStringView item) {
+        if (index++ < from || written >= limit)
+            return;
+        out.append(item);
         out.append(u' ');
-        from = space + 1;
-    }
+        ++written;
+    });
+    if (taken)
+        *taken = written;
     return out;
 }
 } // namespace
@@ -36,13 +30,9 @@ QString eachFollowedBySpace(QStringView part)
 Block first(QStringView result, int size)
 {
     Block block;
-    if (result.isEmpty() || size <= 0)
+    if (size <= 0)
         return block;
-    const int total = SetText::countItems(result);
-    block.count = std::min(size, total);
-    const qsizetype end = afterNumbers(result, block.count);
-    const QStringView part = result.left(end == result.size() ? end : end - 1);
-    block.text = eachFollowedBySpace(part);
+    block.text = itemsFollowedBySpace(result, 0, size, &block.count);
     return block;
 }
 
@@ -50,8 +40,7 @@ std::optional<QString> second(QStringView result, int taken)
 {
     if (SetText::countItems(result) <= taken)
         return std::nullopt;
-    const qsizetype start = taken <= 0 ? 0 : afterNumbers(result, taken);
-    return eachFollowedBySpace(result.mid(start));
+    return itemsFollowedBySpace(result, std::max(taken, 0), std::numeric_limits<int>::max(), nullptr);
 }
 
 QStringList cut(QStringView result, int size)

@@ -6,7 +6,8 @@
 #include <optional>
 
 // The two blocks of the result copied for the betting shop: the first N numbers, and what
-// follows the numbers the last first-block copy took. Each number is followed by one space.
+// follows the numbers the last first-block copy took. Each number is followed by one space. The
+// numbers are the set text's items, so a block holds as many as the count label promises.
 namespace ResultBlocks {
 
 struct Block

@@ -42,9 +42,9 @@ QString complement(QStringView text)
 
 int countItems(QStringView text)
 {
-    if (text.isEmpty())
-        return 0;
-    return int(text.count(u' ')) + 1;
+    int count = 0;
+    forEachItem(text, [&count](QStringView) { ++count; });
+    return count;
 }
 
 QString spaced(QStringView digits)

@@ -52,7 +52,26 @@ QString write(const NumberSet& set);
 // Every number of 0000-9999 not in the text.
 QString complement(QStringView text);
 
-// The items between single spaces, as the count label counts them (0 for an empty text).
+// Calls item(piece) for every item of a set text in text order: the runs of characters between
+// separators. Leading, trailing and repeated separators part nothing, so they make no empty item.
+template <typename Item> void forEachItem(QStringView text, Item&& item)
+{
+    qsizetype start = -1;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!NumberText::isSetSeparator(text[at])) {
+            if (start < 0)
+                start = at;
+        } else if (start >= 0) {
+            item(text.mid(start, at - start));
+            start = -1;
+        }
+    }
+    if (start >= 0)
+        item(text.mid(start));
+}
+
+// The count (注数) of a set text: its items, numbers or not (0 for a text of separators only).
+// Every count label, stored count and message counts with this one rule.
 int countItems(QStringView text);
 
 // The text regrouped into four-character pieces, each followed by one space (the block

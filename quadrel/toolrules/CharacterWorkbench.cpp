@@ -45,7 +45,8 @@ QStringList entries()
 
 QString entryText(const QString& entry, const QString& freeField)
 {
-    if (entry == QStringLiteral("无"))
+    // A list left blank beside a filled free field means that field, as "无" does.
+    if (entry == QStringLiteral("无") || entry.isEmpty())
         return freeField;
     for (const auto& e : kEntries)
         if (entry == QString::fromUtf16(e.first))

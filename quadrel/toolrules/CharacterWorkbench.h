@@ -9,8 +9,8 @@ namespace CharacterWorkbench {
 
 // The entries of the two character lists in their order; "无" is the last.
 QStringList entries();
-// The text an entry stands for; for "无" the free field's text; the empty text for anything
-// not in the list.
+// The text an entry stands for; for "无" or a blank list the free field's text; the empty
+// text for anything else not in the list.
 QString entryText(const QString& entry, const QString& freeField);
 
 enum class ReplaceOutcome

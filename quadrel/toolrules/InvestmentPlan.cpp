@@ -1,6 +1,10 @@
 #include "InvestmentPlan.h"
 
+#include "NumberText.h"
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace InvestmentPlan {
 
@@ -9,6 +13,8 @@ namespace {
 constexpr long double kLimit = 1e15L;
 // Multiples tried past the bound before the target is taken as out of reach.
 constexpr int kSteps = 64;
+// Largest bets per draw or stake per bet a field may hold.
+constexpr long long kMaxFieldUnits = 1000000000;
 
 bool met(const PlanInput& in, long double multiple, long double total)
 {
@@ -54,6 +60,36 @@ bool number(const QString& text, double& value)
     value = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(value);
 }
+
+// A decimal text ("25", "0.1", "1.005", "2.5000") in thousandths; false for anything else,
+// a fourth non-zero decimal included, or a value above `limit` whole units.
+bool thousandths(const QString& text, long long limit, long long& value)
+{
+    const QString t = text.trimmed();
+    const qsizetype point = t.indexOf(u'.');
+    QStringView whole = QStringView(t).left(point < 0 ? t.size() : point);
+    const QStringView fraction = point < 0 ? QStringView() : QStringView(t).mid(point + 1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return false;
+    for (const QChar c : whole)
+        if (!NumberText::isDigit(c))
+            return false;
+    for (qsizetype i = 0; i < fraction.size(); ++i)
+        if (!NumberText::isDigit(fraction[i]) || (i >= 3 && fraction[i] != u'0'))
+            return false;
+    while (!whole.isEmpty() && whole.front() == u'0')
+        whole = whole.mid(1);
+    if (whole.size() > 18)
+        return false;
+    const long long units = whole.isEmpty() ? 0 : whole.toLongLong();
+    if (units > limit)
+        return false;
+    long long milli = 0;
+    for (qsizetype i = 0; i < 3; ++i)
+        milli = milli * 10 + (i < fraction.size() ? NumberText::digitValue(fraction[i]) : 0);
+    value = units * 1000 + milli;
+    return true;
+}
 } // namespace
 
 Parsed parse(const QString& periods, const QString& bets, const QString& stake, const QString& prize,
@@ -67,12 +103,12 @@ Parsed parse(const QString& periods, const QString& bets, const QString& stake, 
         return p;
     }
     p.input.periods = int(whole);
-    if (!number(bets, p.input.bets) || p.input.bets <= 0 || p.input.bets > 1e9) {
-        p.error = QStringLiteral("“投注数量”须为大于 0 的数值，请重新设置！");
+    if (!thousandths(bets, kMaxFieldUnits, p.input.betsMilli) || p.input.betsMilli <= 0) {
+        p.error = QStringLiteral("“投注数量”须为大于 0 的数值（最多三位小数），请重新设置！");
         return p;
     }
-    if (!number(stake, p.input.stake) || p.input.stake <= 0 || p.input.stake > 1e9) {
-        p.error = QStringLiteral("“单注金额”须为大于 0 的数值，请重新设置！");
+    if (!thousandths(stake, kMaxFieldUnits, p.input.stakeMilli) || p.input.stakeMilli <= 0) {
+        p.error = QStringLiteral("“单注金额”须为大于 0 的数值（最多三位小数），请重新设置！");
         return p;
     }
     if (!wholeNumber(prize, p.input.prize) || p.input.prize < 1 || p.input.prize > 1000000000000LL) {
@@ -89,20 +125,40 @@ Parsed parse(const QString& periods, const QString& bets, const QString& stake, 
         p.error = QStringLiteral("“全程收益率不低于”须为不小于 0 的数值，请重新设置！");
         return p;
     }
-    if (target == PlanInput::Target::None)
+    if (target == PlanInput::Target::None) {
         p.error = QStringLiteral("请选择计划选项！");
+        return p;
+    }
+    // A plan of no cost has no return rate: every row would read "inf%".
+    if (costPerMultiple(p.input) == 0)
+        p.error = QStringLiteral("“投注数量”×“单注金额”取整后为 0 元，无法计算计划，请重新设置！");
     return p;
+}
+
+long long costPerMultiple(const PlanInput& in)
+{
+    constexpr long long kMillionth = 1000 * 1000;
+    if (in.betsMilli <= 0 || in.stakeMilli <= 0)
+        return 0;
+    if (in.stakeMilli > std::numeric_limits<long long>::max() / in.betsMilli)
+        return -1;
+    const long long product = in.betsMilli * in.stakeMilli; // in millionths
+    long long cost = product / kMillionth;
+    const long long rest = product % kMillionth;
+    if (rest * 2 > kMillionth || (rest * 2 == kMillionth && cost % 2 != 0))
+        ++cost;
+    return cost > (long long)kLimit ? -1 : cost;
 }
 
 PlanResult compute(const PlanInput& in)
 {
     PlanResult plan;
-    // Cost per multiple: bets × stake to the nearest whole yuan, halves to the even neighbour.
-    const long double cost = std::nearbyint((long double)in.bets * (long double)in.stake);
-    if (in.target == PlanInput::Target::None || cost > kLimit) {
+    const long long wholeCost = costPerMultiple(in);
+    if (in.target == PlanInput::Target::None || wholeCost <= 0) {
         plan.stopped = true;
         return plan;
     }
+    const auto cost = (long double)wholeCost;
     long double multiple = 1;
     long double total = 0;
     for (int k = 1; k <= in.periods; ++k) {

@@ -18,8 +18,9 @@ struct PlanInput
         ReturnRateAtLeast, // 全程收益率不低于 R %
     };
     int periods = 20;
-    double bets = 2000;
-    double stake = 2;
+    // Bets per draw and stake per bet in thousandths, so their product is exact decimal.
+    long long betsMilli = 2000 * 1000;
+    long long stakeMilli = 2 * 1000;
     long long prize = 10000;
     Target target = Target::ProfitAtLeast;
     long long profit = 100;
@@ -52,6 +53,10 @@ struct Parsed
 };
 Parsed parse(const QString& periods, const QString& bets, const QString& stake, const QString& prize,
              PlanInput::Target target, const QString& profit, const QString& rate);
+
+// Cost per multiple: bets × stake rounded to the nearest whole yuan, halves to the even
+// neighbour, computed in decimal; -1 when it passes what a plan can hold.
+long long costPerMultiple(const PlanInput& input);
 
 PlanResult compute(const PlanInput& input);
 

@@ -4,6 +4,7 @@
 #include "NumberAttributes.h"
 #include "NumberSet.h"
 #include "NumberText.h"
+#include "setwork/SetText.h"
 
 #include <array>
 #include <cstdint>
@@ -112,12 +113,12 @@ namespace ResultCounts {
 std::vector<int> multiplicities(const QString& resultText)
 {
     std::vector<int> mult(NumberSet::kSize, 0);
-    for (QStringView piece : QStringView(resultText).split(u' ', Qt::SkipEmptyParts)) {
+    SetText::forEachItem(resultText, [&mult](QStringView piece) {
         int n = 0;
         for (int i = 0; i < 4; ++i)
             n = n * 10 + (i < piece.size() ? NumberText::digitValue(piece.at(i)) : 0);
         ++mult[std::size_t(n)];
-    }
+    });
     return mult;
 }
 

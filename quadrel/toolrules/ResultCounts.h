@@ -17,8 +17,8 @@ struct CountTable
 };
 
 namespace ResultCounts {
-// The numbers of a result text: pieces between single spaces, empty ones skipped; a piece that
-// is not a four-digit number is read character by character as digits (others as 0).
+// The numbers of a result text: its items as the count label counts them; an item that is not a
+// four-digit number is read character by character as digits (others as 0).
 std::vector<int> multiplicities(const QString& resultText);
 
 QList<CountTable> singleValuePage(const std::vector<int>& multiplicity);

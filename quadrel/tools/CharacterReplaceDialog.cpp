@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QComboBox* characterList(QWidget* parent, const QString& name)
@@ -49,7 +50,12 @@ CharacterReplaceDialog::CharacterReplaceDialog(QWidget* parent)
     auto* pasteFind = new QPushButton(QStringLiteral("粘贴"), replaceBox);
     auto* pasteReplace = new QPushButton(QStringLiteral("粘贴"), replaceBox);
     auto* runReplace = new QPushButton(QStringLiteral("执行字符替换操作"), replaceBox);
-    rg->addWidget(new QLabel(QStringLiteral("所要查找的字符"), replaceBox), 0, 0);
+    auto* findCaption = new QLabel(QStringLiteral("所要查找的字符"), replaceBox);
+    // A bare fit of the longest entry leaves the lists about 50 px wide: give them their
+    // caption's width, so the chosen character reads at a glance.
+    for (QComboBox* list : {m_find, m_replace})
+        list->setMinimumWidth(std::max(list->minimumSizeHint().width(), findCaption->sizeHint().width()));
+    rg->addWidget(findCaption, 0, 0);
     rg->addWidget(m_find, 0, 1);
     rg->addWidget(new QLabel(QStringLiteral("其他字符"), replaceBox), 0, 2);
     rg->addWidget(m_findFree, 0, 3);

@@ -3,6 +3,7 @@
 #include "Notice.h"
 #include "ReportList.h"
 #include "ToolText.h"
+#include "setwork/SetText.h"
 #include "toolrules/NumberScan.h"
 #include "toolrules/SetTolerance.h"
 
@@ -173,7 +174,8 @@ void FileSetToolWindow::complement()
 
 void FileSetToolWindow::recount()
 {
-    m_count->setText(QStringLiteral("注数：") + QString::number(ToolText::countOf(m_result->toPlainText())));
+    m_count->setText(QStringLiteral("注数：") +
+                     QString::number(SetText::countItems(m_result->toPlainText())));
 }
 
 void FileSetToolWindow::exportResult()

@@ -24,14 +24,6 @@ void setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-int countOf(const QString& setText)
-{
-    int n = 0;
-    for (QStringView piece : QStringView(setText).split(u' ', Qt::SkipEmptyParts))
-        n += piece.trimmed().isEmpty() ? 0 : 1;
-    return n;
-}
-
 bool saveWithDialog(QWidget* parent, const QString& title, const QString& text)
 {
     const QString path =

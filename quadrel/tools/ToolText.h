@@ -7,14 +7,11 @@ class QMenu;
 class QPlainTextEdit;
 class NumberTarget;
 
-// Small helpers the number tool windows share: the clipboard, counts, saving a text file and
+// Small helpers the number tool windows share: the clipboard, saving a text file and
 // the export menu ("导出号码至文件", "导出号码至【定直选号码】", "导出号码至【杀直选号码】").
 namespace ToolText {
 QString clipboardText();
 void setClipboardText(const QString& text);
-
-// Numbers in a set text (pieces between single spaces, the empty ones not counted).
-int countOf(const QString& setText);
 
 // Save dialog with the text-file filter, then the text written; false when cancelled or failed
 // (a failure is reported to the user).

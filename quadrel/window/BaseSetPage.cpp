@@ -387,7 +387,7 @@ bool BaseSetPage::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonDblClick:
         if (box != m_result) {
-            const int count = SetText::countItems(box->toPlainText().trimmed());
+            const int count = SetText::countItems(box->toPlainText());
             Notice::info(u"所选大底的注数为："_s + QString::number(count));
             return true;
         }

@@ -61,6 +61,7 @@ MainWindow::MainWindow(const QString& programDir, QWidget* parent)
     buildStatusBar();
 
     m_resultCommands = new ResultCommands(m_result, this);
+    connect(m_resultCommands, &ResultCommands::blockSizeChanged, this, &MainWindow::showBlockSize);
     wireBaseSets();
     wireTools();
     // Every draw the poll takes in also goes to the long draw history; the writer never waits.

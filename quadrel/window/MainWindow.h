@@ -96,6 +96,7 @@ private:
     void openSchemeDialog();
     void saveSchemeDialog();
     void chooseReminder(int index);
+    void showBlockSize(int size);
 
     // Run and draws.
     void onRunFinished(const RunOutcome& outcome);
@@ -142,6 +143,7 @@ private:
     QLabel* m_previousDrawLabel = nullptr;
     QHash<QString, QAction*> m_actions;
     QActionGroup* m_qrTargets = nullptr;
+    QComboBox* m_blockChoice = nullptr; // 号码分块设置
     UpdateLauncher* m_updateLauncher = nullptr;
 
     QTimer m_tabTimer;

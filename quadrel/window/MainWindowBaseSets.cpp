@@ -5,6 +5,7 @@
 #include "ResultArea.h"
 #include "ResultCommands.h"
 #include "StatusBarTools.h"
+#include "setwork/SetText.h"
 
 #include <QTabWidget>
 #include <QToolButton>
@@ -15,8 +16,8 @@ void MainWindow::wireBaseSets()
     connect(m_resultCommands, &ResultCommands::toBaseRequested, this,
             [this](int box) { m_baseSets->setBase(box, m_result->result()); });
     connect(m_resultCommands, &ResultCommands::toGroupRequested, this, [this](int group) {
-        // "注数" is the count label as shown.
-        m_baseSets->storeInGroup(group, m_result->result(), m_result->countText().remove(u'注').toInt());
+        const QString result = m_result->result();
+        m_baseSets->storeInGroup(group, result, SetText::countItems(result));
     });
     connect(m_baseSets, &BaseSetPage::baseChanged, this, [this](int box) {
         (box == 0 ? m_statusTools->baseA() : m_statusTools->baseB())->setChecked(true);

@@ -179,13 +179,13 @@ void MainWindow::buildToolBarChoices(QToolBar* toolBar)
 {
     toolBar->addSeparator();
     toolBar->addWidget(new QLabel(u" 号码分块设置 "_s, toolBar));
-    auto* blocks = new QComboBox(toolBar);
-    blocks->setObjectName(u"haomafenkuaishezhi"_s);
-    blocks->addItems({u"5000"_s, u"6000"_s, u"7000"_s});
-    blocks->setCurrentIndex(2);
-    connect(blocks, &QComboBox::activated, this,
-            [this, blocks] { m_resultCommands->setBlockSize(blocks->currentText().toInt()); });
-    toolBar->addWidget(blocks);
+    m_blockChoice = new QComboBox(toolBar);
+    m_blockChoice->setObjectName(u"haomafenkuaishezhi"_s);
+    m_blockChoice->addItems({u"5000"_s, u"6000"_s, u"7000"_s});
+    m_blockChoice->setCurrentIndex(2);
+    connect(m_blockChoice, &QComboBox::activated, this,
+            [this] { m_resultCommands->setBlockSize(m_blockChoice->currentText().toInt()); });
+    toolBar->addWidget(m_blockChoice);
 
     toolBar->addWidget(new QLabel(u" 玩彩时间设定 "_s, toolBar));
     auto* reminder = new QComboBox(toolBar);
@@ -196,6 +196,21 @@ void MainWindow::buildToolBarChoices(QToolBar* toolBar)
     reminder->setCurrentIndex(8);
     connect(reminder, &QComboBox::activated, this, &MainWindow::chooseReminder);
     toolBar->addWidget(reminder);
+}
+
+void MainWindow::showBlockSize(int size)
+{
+    // A size from info.ini that is none of the offered ones joins them in order, so the choice
+    // never shows another size than the copy menu uses.
+    const QString text = QString::number(size);
+    int at = m_blockChoice->findText(text);
+    if (at < 0) {
+        at = 0;
+        while (at < m_blockChoice->count() && m_blockChoice->itemText(at).toInt() < size)
+            ++at;
+        m_blockChoice->insertItem(at, text);
+    }
+    m_blockChoice->setCurrentIndex(at);
 }
 
 bool MainWindow::trigger(const QString& key)

@@ -100,7 +100,8 @@ void MainWindow::editSettings()
 
 void MainWindow::editPromotion()
 {
-    auto* editor = new PromotionEditor(m_settings.storedTuiguang(), this);
+    // The field shows the promotion text in use: empty for the stored "1" that means none.
+    auto* editor = new PromotionEditor(m_resultCommands->promotion(), this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &QDialog::accepted, this, [this, editor] {
         const QString text = editor->text();

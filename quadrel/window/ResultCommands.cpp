@@ -97,6 +97,7 @@ void ResultCommands::setBlockSize(int size)
     m_blockSize = size;
     m_actions.value(u"copy_first"_s)->setText(u"复制第一分块 - "_s + QString::number(size) + u" 注"_s);
     m_actions.value(u"copy_second"_s)->setText(u"复制第二分块 - 剩余号码"_s);
+    emit blockSizeChanged(size);
 }
 
 void ResultCommands::copyWithPromotion(const QString& text)

@@ -19,7 +19,7 @@ class ResultCommands : public QObject
 public:
     ResultCommands(ResultArea* area, QWidget* window);
 
-    // "号码分块设置" and copy_fenkuai; the first-block caption follows.
+    // "号码分块设置" and copy_fenkuai; the first-block caption and blockSizeChanged follow.
     void setBlockSize(int size);
     int blockSize() const { return m_blockSize; }
     int lastFirstBlock() const { return m_lastFirstBlock; }
@@ -44,6 +44,8 @@ public:
     void toggleQuickPanel();
 
 signals:
+    // The block size in use changed (every size set, so shown choices can follow).
+    void blockSizeChanged(int size);
     // "转入【集合A】"/"转入【集合B】": box 0 or 1.
     void toBaseRequested(int box);
     // "转入【集合群组-A】"/"转入【集合群组-B】": group 0 or 1.

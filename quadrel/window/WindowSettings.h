@@ -32,7 +32,7 @@ public:
     {
         return stored == QStringLiteral("1") ? QString() : stored;
     }
-    // The promotion text as stored ("1" for none), as the editor shows and writes it.
+    // The promotion text as stored ("1" for none).
     QString storedTuiguang() const { return read(QStringLiteral("tuiguang")); }
     bool writeTuiguang(const QString& text) const { return write(QStringLiteral("tuiguang"), text); }
 

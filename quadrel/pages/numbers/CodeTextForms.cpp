@@ -2,6 +2,7 @@
 
 #include "NumClass.h"
 #include "NumClass_4.h"
+#include "setwork/SetText.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ CodeTextForms::Counted sortedGroups(const QString& text, int width)
 {
     NumClass_4 library;
     const QString sorted = library.PX_ZhiXuanA(library.Format_KongGe(text, width), width);
-    return {sorted, int(sorted.split(u' ', Qt::SkipEmptyParts).size())};
+    return {sorted, SetText::countItems(sorted)};
 }
 
 } // namespace

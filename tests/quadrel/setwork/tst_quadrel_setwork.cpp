@@ -22,6 +22,8 @@ private slots:
     void readSkipsNonNumbers_data();
     void readSkipsNonNumbers();
     void complementOfEmptyAndFull();
+    void countItems_data();
+    void countItems();
     void blocks_data();
     void blocks();
     void panelCut();
@@ -70,6 +72,36 @@ void TestSetWork::complementOfEmptyAndFull()
              u"0010 0011"_s);
 }
 
+void TestSetWork::countItems_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("separators only") << u" \t\r\n "_s << 0;
+    QTest::newRow("result text") << u"1234 5678 9012"_s << 3;
+    QTest::newRow("trailing blank") << u"1234 5678 "_s << 2;
+    QTest::newRow("formatted pair") << u"0001 0002 "_s << 2;
+    QTest::newRow("blanks around and between") << u" 1234  5678\n"_s << 2;
+    QTest::newRow("one per line") << u"1234\r\n5678\r\n"_s << 2;
+    QTest::newRow("commas and semicolons") << u"1234,5678;9012"_s << 3;
+    QTest::newRow("words count as items") << u"1234 abcd"_s << 2;
+    QString file;
+    for (int n = 0; n < 400; ++n)
+        file += u"%1 "_s.arg(n * 7, 4, 10, QLatin1Char('0'));
+    QTest::newRow("400-number file ending in a blank") << file << 400;
+}
+
+void TestSetWork::countItems()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QCOMPARE(SetText::countItems(text), count);
+    // The blocks of the copy menu take exactly the counted items.
+    const ResultBlocks::Block block = ResultBlocks::first(text, 10000);
+    QCOMPARE(block.count, count);
+    QCOMPARE(SetText::countItems(block.text), count);
+}
+
 void TestSetWork::blocks_data()
 {
     QTest::addColumn<QString>("result");
@@ -83,6 +115,9 @@ void TestSetWork::blocks_data()
     QTest::newRow("N + 2") << u"0001 0002 0003 0004 0005"_s << 2 << u"0001 0002 "_s << 2
                            << u"0003 0004 0005 "_s;
     QTest::newRow("empty") << QString() << 5 << QString() << 0 << u"-"_s;
+    QTest::newRow("pasted with blanks and line ends")
+        << u" 0001  0002\r\n0003 \r\n"_s << 2 << u"0001 0002 "_s << 2 << u"0003 "_s;
+    QTest::newRow("trailing blank, N = count") << u"0001 0002 "_s << 2 << u"0001 0002 "_s << 2 << u"-"_s;
 }
 
 void TestSetWork::blocks()

@@ -88,6 +88,10 @@ private slots:
             << QStringList{u"20"_s, u"2000"_s, u"-2"_s, u"10000"_s, u"100"_s} << false;
         QTest::newRow("fraction prize")
             << QStringList{u"20"_s, u"2000"_s, u"2"_s, u"100.5"_s, u"100"_s} << false;
+        QTest::newRow("stake below a thousandth")
+            << QStringList{u"20"_s, u"2000"_s, u"0.0005"_s, u"10000"_s, u"100"_s} << false;
+        QTest::newRow("stake in thousandths")
+            << QStringList{u"20"_s, u"2000"_s, u"1.005"_s, u"10000"_s, u"100"_s} << true;
         QTest::newRow("negative target")
             << QStringList{u"20"_s, u"2000"_s, u"2"_s, u"10000"_s, u"-1"_s} << false;
     }
@@ -98,6 +102,64 @@ private slots:
         const auto parsed = InvestmentPlan::parse(fields[0], fields[1], fields[2], fields[3],
                                                   PlanInput::Target::ProfitAtLeast, fields[4], u"10"_s);
         QCOMPARE(parsed.error.isEmpty(), ok);
+    }
+
+    // N × S is rounded in decimal, halves to the even neighbour; a binary product misses the
+    // ties (25 × 0.1 is 2.5000000000000001 as a double).
+    void costPerMultipleRoundsDecimalTies_data()
+    {
+        QTest::addColumn<QString>("bets");
+        QTest::addColumn<QString>("stake");
+        QTest::addColumn<long long>("cost");
+        QTest::newRow("25 x 0.1 = 2.5") << u"25"_s << u"0.1"_s << 2LL;
+        QTest::newRow("25 x 0.3 = 7.5") << u"25"_s << u"0.3"_s << 8LL;
+        QTest::newRow("25 x 0.9 = 22.5") << u"25"_s << u"0.9"_s << 22LL;
+        QTest::newRow("5 x 0.7 = 3.5") << u"5"_s << u"0.7"_s << 4LL;
+        QTest::newRow("2.5 x 1 = 2.5") << u"2.5"_s << u"1"_s << 2LL;
+        QTest::newRow("start values") << u"2000"_s << u"2"_s << 4000LL;
+        QTest::newRow("just below the half") << u"3"_s << u"0.499"_s << 1LL; // 1.497
+        QTest::newRow("just above the half") << u"3"_s << u"0.501"_s << 2LL; // 1.503
+        QTest::newRow("thousandths") << u"1000"_s << u"0.001"_s << 1LL;
+        QTest::newRow("trailing zeros") << u"25.000"_s << u"0.1000"_s << 2LL;
+    }
+    void costPerMultipleRoundsDecimalTies()
+    {
+        QFETCH(QString, bets);
+        QFETCH(QString, stake);
+        QFETCH(long long, cost);
+        const auto parsed = InvestmentPlan::parse(u"3"_s, bets, stake, u"1000000"_s,
+                                                  PlanInput::Target::ProfitAtLeast, u"0"_s, u"10"_s);
+        QCOMPARE(parsed.error, QString());
+        const PlanResult plan = InvestmentPlan::compute(parsed.input);
+        QVERIFY(!plan.stopped);
+        QCOMPARE(int(plan.rows.size()), 3);
+        for (std::size_t k = 0; k < plan.rows.size(); ++k) {
+            QCOMPARE(plan.rows[k].multiple, 1LL);
+            QCOMPARE(plan.rows[k].stake, cost);
+            QCOMPARE(plan.rows[k].totalStake, cost * (long long)(k + 1));
+        }
+    }
+
+    // A cost per multiple of 0 gives no plan (its return rate would be "inf%"): refused with
+    // a message naming the two fields.
+    void zeroCostIsRefused_data()
+    {
+        QTest::addColumn<QString>("bets");
+        QTest::addColumn<QString>("stake");
+        QTest::newRow("1 x 0.4") << u"1"_s << u"0.4"_s;
+        QTest::newRow("1 x 0.5, half to even 0") << u"1"_s << u"0.5"_s;
+        QTest::newRow("4 x 0.1") << u"4"_s << u"0.1"_s;
+    }
+    void zeroCostIsRefused()
+    {
+        QFETCH(QString, bets);
+        QFETCH(QString, stake);
+        for (const auto target : {PlanInput::Target::ProfitAtLeast, PlanInput::Target::ReturnRateAtLeast}) {
+            const auto parsed =
+                InvestmentPlan::parse(u"20"_s, bets, stake, u"10000"_s, target, u"100"_s, u"10"_s);
+            QVERIFY(parsed.error.contains(u"投注数量"_s));
+            QVERIFY(parsed.error.contains(u"单注金额"_s));
+        }
     }
 
     void savedTextEndsRowsWithTab()
@@ -124,6 +186,8 @@ private slots:
             << u"0123"_s << u"无"_s << u""_s << u"空格"_s << int(O::Nothing) << u"0123"_s;
         QTest::newRow("free field used")
             << u"01x23"_s << u"无"_s << u"x"_s << u"逗号"_s << int(O::Replaced) << u"01,23"_s;
+        QTest::newRow("find list blank, free field used")
+            << u"01x23"_s << u""_s << u"x"_s << u"逗号"_s << int(O::Replaced) << u"01,23"_s;
         QTest::newRow("nothing chosen")
             << u"0123"_s << u""_s << u""_s << u"空格"_s << int(O::Nothing) << u"0123"_s;
         QTest::newRow("empty text") << u""_s << u"空格"_s << u""_s << u"逗号"_s << int(O::EmptyText) << u""_s;

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +41,42 @@ private slots:
         d.findList()->setCurrentText(QStringLiteral("空格"));
         d.replace();
         QCOMPARE(messages.lastText(), QStringLiteral("操作区字符串为空！"));
+    }
+
+    // The two lists are wide enough to read every entry comfortably; a list left blank takes the
+    // text of its 其他字符 field.
+    void characterListsShowEntriesAndFallBackToFreeField()
+    {
+        MessageRecorder messages;
+        CharacterReplaceDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (QComboBox* list : {d.findList(), d.replaceList()}) {
+            // At least as wide as its caption "所要查找的字符" (a bare fit of "回车" was 54 px).
+            const int caption = list->fontMetrics().horizontalAdvance(u"所要查找的字符"_s);
+            QVERIFY2(list->width() >= caption, qPrintable(u"%1 < %2"_s.arg(list->width()).arg(caption)));
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = list->isEditable();
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(field.width() >= list->fontMetrics().horizontalAdvance(list->itemText(i)),
+                         qPrintable(list->itemText(i) + u" in "_s + QString::number(field.width())));
+        }
+
+        d.workArea()->setPlainText(u"01x23\n45x67"_s);
+        d.findFree()->setText(u"x"_s);
+        d.replaceList()->setCurrentText(QStringLiteral("逗号"));
+        d.replace();
+        QCOMPARE(d.workArea()->toPlainText(), QStringLiteral("01,23\n45,67"));
+        d.findFree()->clear();
+        d.findList()->setCurrentText(QStringLiteral("逗号"));
+        d.replaceList()->setCurrentText(QString());
+        d.replaceFree()->setText(u"--"_s);
+        d.replace();
+        QCOMPARE(d.workArea()->toPlainText(), QStringLiteral("01--23\n45--67"));
+        QCOMPARE(messages.count(), 0);
     }
 
     void columnOperations()

@@ -165,7 +165,11 @@ private slots:
         MessageRecorder messages;
         const ProgramFolder folder(BacktestFixture::handCheckedDraws().mid(0, stored));
         BacktestWindow window(BacktestFixture::handCheckedModel(), folder.path());
+        // No draw count before a run, and none after a run that could not start.
+        const auto* progress = window.findChild<QProgressBar*>(u"pb_huice"_s);
+        QCOMPARE(progress->text(), u"尚未回测"_s);
         QVERIFY(runToEnd(window));
+        QCOMPARE(progress->text(), u"未能回测"_s);
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.lastText(),
                  u"开奖记录不足：回测至少需要 11 期开奖记录（前 10 期只作为形态参考）。"_s);
@@ -209,6 +213,10 @@ private slots:
         QVERIFY(finished.wait(60000));
         QVERIFY(!window.isRunning());
         QCOMPARE(totalsText(window), u"回测已取消"_s);
+        // The bar keeps how far the run got, marked as cancelled.
+        QCOMPARE(progress->maximum(), 60000 - 10);
+        QVERIFY(progress->value() > 0);
+        QCOMPARE(progress->text(), u"已取消：%1 / %2 期"_s.arg(progress->value()).arg(60000 - 10));
         QVERIFY(window.result().draws.isEmpty());
         QCOMPARE(window.findChild<QTableView*>(u"lv_huice_zhuqi"_s)->model()->rowCount(), 0);
         QCOMPARE(messages.count(), 0);

@@ -1,6 +1,7 @@
 #include "MessageRecorder.h"
 #include "PairCodeWindow.h"
 #include "RelationWindow.h"
+#include "setwork/SetText.h"
 #include "widgets/ConditionList.h"
 #include "widgets/FileDialog.h"
 
@@ -58,6 +59,8 @@ private slots:
     void relationSample();
     void relationRowAndResult();
     void relationComplementAndDelete();
+    void relationResultFollowsTheList_data();
+    void relationResultFollowsTheList();
     void relationExports();
 
     void pairNormalise();
@@ -137,6 +140,44 @@ void TstAdvancedWindows::relationComplementAndDelete()
     QCOMPARE(w.list()->rowCount(), 2);
     click(&w, QStringLiteral("PushButton3"));
     QCOMPARE(w.list()->rowCount(), 0);
+}
+
+void TstAdvancedWindows::relationResultFollowsTheList_data()
+{
+    QTest::addColumn<QList<int>>("firstRows"); // 千-百 relation of each row added first
+    QTest::addColumn<QString>("firstCount");   // after the first 计算结果
+    QTest::addColumn<QString>("change");       // "clear" or "delete" (the last row)
+    QTest::addColumn<QString>("changedCount"); // after the second 计算结果
+    // 千 > 百 holds for 4500 numbers, 千 < 百 for another 4500.
+    QTest::newRow("cleared") << QList<int>{kGreater} << u"5500"_s << u"clear"_s << u"10000"_s;
+    QTest::newRow("one of two deleted")
+        << QList<int>{kGreater, kLess} << u"1000"_s << u"delete"_s << u"5500"_s;
+    QTest::newRow("the only row deleted") << QList<int>{kLess} << u"5500"_s << u"delete"_s << u"10000"_s;
+}
+
+// 计算结果 gives the numbers that match no row of the list as it stands: rows deleted or
+// cleared since an earlier 计算结果 take nothing out any more.
+void TstAdvancedWindows::relationResultFollowsTheList()
+{
+    QFETCH(QList<int>, firstRows);
+    QFETCH(QString, firstCount);
+    QFETCH(QString, change);
+    QFETCH(QString, changedCount);
+    RelationWindow w(nullptr);
+    for (int relation : firstRows) {
+        w.choice(0)->setCurrentIndex(relation);
+        click(&w, u"PushButton2"_s);
+    }
+    click(&w, u"PushButton1"_s);
+    QCOMPARE(label(&w, u"Label4"_s), firstCount);
+    click(&w, change == u"clear"_s ? u"PushButton3"_s : u"PushButton5"_s);
+    QCOMPARE(w.list()->rowCount(), change == u"clear"_s ? 0 : int(firstRows.size()) - 1);
+    click(&w, u"PushButton1"_s);
+    QCOMPARE(label(&w, u"Label4"_s), changedCount);
+    QCOMPARE(SetText::countItems(w.resultText()), changedCount.toInt());
+    // Twice in a row gives the same result.
+    click(&w, u"PushButton1"_s);
+    QCOMPARE(label(&w, u"Label4"_s), changedCount);
 }
 
 void TstAdvancedWindows::relationExports()

@@ -391,17 +391,22 @@ void TestMainWindow::toolCommandsOpenTheirWindows()
     QVERIFY(fixture.window().initialize());
     QVERIFY(!fixture.window().trigger(u"no-such-key"_s));
 
-    // The promotion editor shows the stored text and hands the new one on at once.
+    // The promotion editor shows the promotion text (the stored "1" is none: an empty field)
+    // and hands the new one on at once.
     QVERIFY(fixture.window().trigger(u"tuiguangxinxi"_s));
     auto* field = fixture.find<QPlainTextEdit>(u"fe_tuiguang"_s);
     QVERIFY(field);
-    QCOMPARE(field->toPlainText(), u"1"_s);
+    QCOMPARE(field->toPlainText(), QString());
     field->setPlainText(u"欢迎光临"_s);
     QTest::mouseClick(fixture.find<QPushButton>(u"pb_tuiguang_1"_s), Qt::LeftButton);
     QCOMPARE(fixture.window().resultCommands()->promotion(), u"欢迎光临"_s);
     SystemClass ini;
     ini.setINIFileName(fixture.dir().iniPath());
     QCOMPARE(ini.GetIniKey(u"user"_s, u"tuiguang"_s), u"欢迎光临"_s);
+    // Opened again, it shows the text it holds now.
+    QVERIFY(fixture.window().trigger(u"tuiguangxinxi"_s));
+    QTRY_VERIFY(fixture.window().findChildren<QPlainTextEdit*>(u"fe_tuiguang"_s).size() == 1);
+    QCOMPARE(fixture.find<QPlainTextEdit>(u"fe_tuiguang"_s)->toPlainText(), u"欢迎光临"_s);
 
     // Tool windows open from their keys; the quick intersection window exists once.
     QVERIFY(fixture.window().trigger(u"qianhouhecheng"_s));

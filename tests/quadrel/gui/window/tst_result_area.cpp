@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -67,9 +68,13 @@ private slots:
     void blocks_data();
     void blocks();
     void blockCaptionFollowsChoice();
+    void blockChoiceShowsTheSizeInUse_data();
+    void blockChoiceShowsTheSizeInUse();
     void complementOfEmptyAndFull();
     void cutPasteAndExport();
     void hugePasteIsHeldWhole();
+    void countIsTheTrimmedItems_data();
+    void countIsTheTrimmedItems();
     void blockPanel();
     void manualWinCheck_data();
     void manualWinCheck();
@@ -120,6 +125,41 @@ void TestResultArea::blockCaptionFollowsChoice()
     // The copy button beside the result opens the copy menu.
     QCOMPARE(fixture.find<QToolButton>(u"btn_fuzhi"_s)->menu(),
              fixture.window().resultCommands()->copyMenu());
+}
+
+void TestResultArea::blockChoiceShowsTheSizeInUse_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("choices");
+    QTest::newRow("one of the choices") << QByteArray("6000") << QStringList{u"5000"_s, u"6000"_s, u"7000"_s};
+    QTest::newRow("below the choices")
+        << QByteArray("1000") << QStringList{u"1000"_s, u"5000"_s, u"6000"_s, u"7000"_s};
+    QTest::newRow("between the choices")
+        << QByteArray("6500") << QStringList{u"5000"_s, u"6000"_s, u"6500"_s, u"7000"_s};
+}
+
+// The tool bar's 号码分块设置 shows the block size the copy menu uses, also when the stored
+// size is none of the offered ones.
+void TestResultArea::blockChoiceShowsTheSizeInUse()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, choices);
+    WindowFixture fixture(iniWith(stored, "1"));
+    QVERIFY(fixture.window().initialize());
+    auto* choice = fixture.find<QComboBox>(u"haomafenkuaishezhi"_s);
+    QStringList shown;
+    for (int i = 0; i < choice->count(); ++i)
+        shown << choice->itemText(i);
+    QCOMPARE(shown, choices);
+    QCOMPARE(choice->currentText(), QString::fromLatin1(stored));
+    QCOMPARE(fixture.window().resultCommands()->blockSize(), stored.toInt());
+    QCOMPARE(fixture.find<QAction>(u"copy_first"_s)->text(),
+             u"复制第一分块 - "_s + QString::fromLatin1(stored) + u" 注"_s);
+
+    choice->setCurrentIndex(choice->findText(u"7000"_s));
+    emit choice->activated(choice->currentIndex());
+    QCOMPARE(fixture.window().resultCommands()->blockSize(), 7000);
+    QCOMPARE(fixture.find<QAction>(u"copy_first"_s)->text(), u"复制第一分块 - 7000 注"_s);
 }
 
 void TestResultArea::complementOfEmptyAndFull()
@@ -179,6 +219,57 @@ void TestResultArea::hugePasteIsHeldWhole()
     QVERIFY(fixture.find<QPlainTextEdit>(u"result"_s)->toPlainText().size() < 200000);
     triggerAction(fixture, u"result_copy"_s);
     QCOMPARE(clipboard().size(), huge.size());
+}
+
+void TestResultArea::countIsTheTrimmedItems_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fromFile"); // 打开号码文件, else 粘贴号码
+    QTest::addColumn<QString>("count");
+    QTest::newRow("pasted with a trailing blank") << u"1234 5678 "_s << false << u"2"_s;
+    QTest::newRow("pasted with blanks around, between and a line end")
+        << u" 1234  5678\n"_s << false << u"2"_s;
+    QString file;
+    for (int n = 0; n < 400; ++n)
+        file += u"%1 "_s.arg(n * 11, 4, 10, QLatin1Char('0'));
+    QTest::newRow("400-number file ending in a blank") << file << true << u"400"_s;
+}
+
+// The count label, the count stored with a set in a group and the win-check message all count
+// the items of the text, never the empty pieces between blanks.
+void TestResultArea::countIsTheTrimmedItems()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fromFile);
+    QFETCH(QString, count);
+    WindowFixture fixture;
+    QVERIFY(fixture.window().initialize());
+    fixture.window().show();
+    if (fromFile) {
+        const QString path = fixture.dir().filePath(u"numbers.txt"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toLatin1());
+        file.close();
+        FileDialog::setNextPath(path);
+        triggerAction(fixture, u"dakaihaomawenjian"_s);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        triggerAction(fixture, u"result_paste"_s);
+    }
+    QCOMPARE(fixture.find<QLabel>(u"lbl_zhushu"_s)->text(), count);
+
+    triggerAction(fixture, u"result_toGroupB"_s);
+    auto* group = fixture.find<QTreeWidget>(u"lv_qunzuB"_s);
+    QCOMPARE(group->topLevelItemCount(), 1);
+    QCOMPARE(group->topLevelItem(0)->text(1), count);
+
+    triggerAction(fixture, u"result_duijiang"_s);
+    fixture.find<QLineEdit>(u"txt_duijiang"_s)->setText(u"5678"_s);
+    fixture.find<QPushButton>(u"btn_duijiang"_s)->click();
+    QCOMPARE(fixture.messages().count(), 1);
+    QVERIFY2(fixture.messages().lastText().contains(u"大底号码："_s + count + u" 注"_s),
+             qPrintable(fixture.messages().lastText()));
 }
 
 void TestResultArea::blockPanel()
