@@ -152,7 +152,7 @@ void TestSettingsDialog::badValueKeepsDialogOpen()
     fill(fixture, feed, BroadcastUrl, update, block);
     QTest::mouseClick(fixture.find<QPushButton>(u"pb_shezhi_0"_s), Qt::LeftButton);
     QCOMPARE(fixture.messages().count(), 1);
-    QVERIFY2(fixture.messages().last().text.startsWith(message), qPrintable(fixture.messages().last().text));
+    QVERIFY2(fixture.messages().lastText().startsWith(message), qPrintable(fixture.messages().lastText()));
     QVERIFY(dialog->isVisible());
     QCOMPARE(iniText(fixture), before);
     QCOMPARE(fixture.window().resultCommands()->blockSize(), 1000);
