@@ -19,12 +19,12 @@ bool QuestionBox::askOkCancel(QWidget* parent, const QString& title, const QStri
     return box.exec() == QMessageBox::Ok;
 }
 
-bool QuestionBox::askYesNo(QWidget* parent, const QString& title, const QString& text)
+bool QuestionBox::askYesNo(QWidget* parent, const QString& title, const QString& text, Default defaultAnswer)
 {
     if (const auto answer = takePresetAnswer(text))
         return *answer;
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

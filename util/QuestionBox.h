@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 class QWidget;
@@ -13,8 +12,14 @@ class QuestionBox
 public:
     // True for OK.
     static bool askOkCancel(QWidget* parent, const QString& title, const QString& text);
-    // True for Yes (the default button).
-    static bool askYesNo(QWidget* parent, const QString& title, const QString& text);
+    enum class Default
+    {
+        Yes,
+        No, // where Yes loses something (replacing a file)
+    };
+    // True for Yes.
+    static bool askYesNo(QWidget* parent, const QString& title, const QString& text,
+                         Default defaultAnswer = Default::Yes);
 
     // The answer of the next question, which is then not shown; cleared once used.
     static void setNextAnswer(bool answer) { s_nextAnswer = answer; }

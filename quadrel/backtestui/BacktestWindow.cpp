@@ -5,6 +5,7 @@
 #include "FileDialog.h"
 #include "Notice.h"
 #include "backtest/BacktestCommand.h"
+#include "draws/DrawStore.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -289,7 +290,8 @@ void BacktestWindow::setHistorySize(qsizetype draws)
     if (draws < 0)
         m_historyLabel->setText(u"开奖记录文件无法读取"_s);
     else
-        m_historyLabel->setText(u"开奖记录：共 %1 期（data\\draws.txt）"_s.arg(draws));
+        m_historyLabel->setText(u"开奖记录：共 %1 期（%2）"_s.arg(draws).arg(
+            QDir::toNativeSeparators(DrawStore::relativePath())));
     emit historySizeKnown(draws);
 }
 

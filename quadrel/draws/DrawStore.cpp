@@ -58,9 +58,14 @@ QByteArray linesOf(const QList<DrawRecord>& draws)
 
 } // namespace
 
+QString DrawStore::relativePath()
+{
+    return u"data/draws.txt"_s;
+}
+
 QString DrawStore::pathIn(const QString& programDir)
 {
-    return QDir(programDir).filePath(u"data/draws.txt"_s);
+    return QDir(programDir).filePath(relativePath());
 }
 
 QString DrawStore::lineOf(const DrawRecord& draw)

@@ -50,6 +50,8 @@ public:
 
     explicit DrawStore(const QString& fileName) : m_fileName(fileName) {}
 
+    // "data/draws.txt": where the history lies inside the program folder.
+    static QString relativePath();
     // programDir + "/data/draws.txt"
     static QString pathIn(const QString& programDir);
     QString fileName() const { return m_fileName; }

@@ -1,5 +1,6 @@
 #include "FileSetToolWindow.h"
 
+#include "FileDialog.h"
 #include "Notice.h"
 #include "ReportList.h"
 #include "ToolText.h"
@@ -7,7 +8,6 @@
 #include "toolrules/NumberScan.h"
 #include "toolrules/SetTolerance.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -90,7 +90,7 @@ FileSetToolWindow::FileSetToolWindow(QWidget* parent)
 void FileSetToolWindow::chooseFiles()
 {
     const QStringList paths =
-        QFileDialog::getOpenFileNames(this, QString(), QString(), QStringLiteral("大底文件 (*.txt)"));
+        FileDialog::getOpenFileNames(this, QString(), QString(), QStringLiteral("大底文件|*.txt"));
     if (!paths.isEmpty())
         addFiles(paths);
 }

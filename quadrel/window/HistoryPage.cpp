@@ -4,6 +4,7 @@
 #include "Notice.h"
 #include "NumberText.h"
 #include "ReportList.h"
+#include "ShownTime.h"
 #include "draws/DrawCache.h"
 
 #include <QClipboard>
@@ -75,7 +76,7 @@ void HistoryPage::addRun(const RunOutcome& outcome, const QString& countCaption)
 {
     auto* item = new QTreeWidgetItem(m_runs);
     item->setText(0, QString::number(m_runs->topLevelItemCount()));
-    item->setText(1, QLocale::system().toString(outcome.finishedAt, QLocale::ShortFormat));
+    item->setText(1, ShownTime::text(outcome.finishedAt));
     item->setText(2, countCaption);
     item->setText(3, outcome.result.left(100));
     item->setText(4, outcome.stamp);
@@ -98,7 +99,7 @@ std::optional<QString> HistoryPage::readRememberedFile() const
         QDir(m_programDir).filePath(QStringLiteral("his/") + m_stem + QStringLiteral(".txt"));
     const QString text = FileC().Open_File_FromBinary(path);
     if (text.startsWith(QStringLiteral("[error]"))) {
-        Notice::info(QStringLiteral("历史记录文件无法读取：") + path);
+        Notice::info(QStringLiteral("历史记录文件无法读取：") + QDir::toNativeSeparators(path));
         return std::nullopt;
     }
     // The file holds the result followed by one line break.

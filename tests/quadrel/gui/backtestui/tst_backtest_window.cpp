@@ -222,6 +222,17 @@ private slots:
         QCOMPARE(messages.count(), 0);
     }
 
+    void historyLabelNamesTheFileInTheSystemsForm()
+    {
+        const ProgramFolder folder(BacktestFixture::handCheckedDraws());
+        BacktestWindow window(BacktestFixture::handCheckedModel(), folder.path());
+        QTRY_VERIFY(window.historySize() > 0);
+        // "/" on Linux, "\\" on Windows: as the system's file manager writes the place.
+        QCOMPARE(window.findChild<QLabel*>(u"lbl_kaijiangjilu"_s)->text(),
+                 u"开奖记录：共 %1 期（%2）"_s.arg(window.historySize())
+                     .arg(QDir::toNativeSeparators(u"data/draws.txt"_s)));
+    }
+
     void csvExport()
     {
         MessageRecorder messages;

@@ -80,6 +80,7 @@ private slots:
     void manualWinCheck();
     void pollTakesInDrawAndChecks();
     void historyReopensRow();
+    void historyShowsTimesInChineseForm();
 };
 
 void TestResultArea::blocks_data()
@@ -427,6 +428,19 @@ void TestResultArea::historyReopensRow()
     QCOMPARE(fixture.messages().count(), 1);
     QVERIFY(fixture.messages().lastText().startsWith(u"历史记录文件无法读取："_s));
     QCOMPARE(area->countText(), u"10000"_s);
+}
+
+void TestResultArea::historyShowsTimesInChineseForm()
+{
+    HistoryPage page;
+    RunOutcome outcome;
+    outcome.finishedAt = QDateTime(QDate(2026, 12, 15), QTime(11, 37, 5));
+    page.addRun(outcome, u"12"_s);
+    outcome.finishedAt = QDateTime(QDate(2027, 1, 2), QTime(23, 4, 9));
+    page.addRun(outcome, u"3"_s);
+    const auto* runs = page.findChild<QTreeWidget*>(u"lv_lishi"_s);
+    QCOMPARE(runs->topLevelItem(0)->text(1), u"2026-12-15 11:37:05"_s);
+    QCOMPARE(runs->topLevelItem(1)->text(1), u"2027-01-02 23:04:09"_s);
 }
 
 QTEST_MAIN(TestResultArea)
