@@ -1,6 +1,7 @@
 #include "PairCodeWindow.h"
 
 #include "ListRowRemoval.h"
+#include "run/RangeFieldText.h"
 #include "setwork/SetText.h"
 #include "toolrules/NumberScan.h"
 #include "widgets/ConditionList.h"
@@ -224,8 +225,13 @@ void PairCodeWindow::calculate()
         return;
     }
     const std::array<QString, 2> range = m_range->texts();
-    showResult(GroupHits::combine(NumberSet::all(), rows, ToleranceRange::leadingNumber(range[0]),
-                                  ToleranceRange::leadingNumber(range[1])));
+    const std::optional<int> low = RangeFieldText::value(range[0]);
+    const std::optional<int> high = RangeFieldText::value(range[1]);
+    if (!low || !high) {
+        Notice::info(QStringLiteral("容错设置不是整数，请检查！"));
+        return;
+    }
+    showResult(GroupHits::combine(NumberSet::all(), rows, *low, *high));
 }
 
 void PairCodeWindow::showResult(const NumberSet& set)

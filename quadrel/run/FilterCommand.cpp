@@ -7,6 +7,7 @@
 #include "model/ConditionImport.h"
 #include "model/SchemeFile.h"
 #include "run/FilterRun.h"
+#include "run/InputCheck.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -172,6 +173,12 @@ int FilterCommand::run(const QStringList& arguments, const QString& programDir, 
         if (QFileInfo(iniFile).isFile())
             draws = drawsFromIni(iniFile);
     }
+
+    // The window refuses these; the runner, as it always has, runs and takes such a field as 0,
+    // but says which field it did not understand.
+    for (const QString& problem : InputCheck::problems(model))
+        err << kProgram << u": "_s << u"无法识别，按 0 计算："_s << problem << u'\n';
+    err.flush();
 
     int exitCode = Success;
     if (!options->saveScheme.isEmpty() && !SchemeFile::save(options->saveScheme, model, &error)) {

@@ -58,4 +58,12 @@ QString spaced(QStringView digits)
     return out;
 }
 
+bool looksBinary(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 && c != u'\r' && c != u'\n' && c != u'\t')
+            return true;
+    return false;
+}
+
 } // namespace SetText

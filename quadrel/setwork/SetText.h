@@ -78,4 +78,8 @@ int countItems(QStringView text);
 // panel's "注数" column).
 QString spaced(QStringView digits);
 
+// A text with control characters other than TAB, CR and LF: binary data, no text of numbers or
+// conditions a player pastes.
+bool looksBinary(QStringView text);
+
 } // namespace SetText

@@ -52,31 +52,45 @@ ConditionRows ConditionList::rows() const
 
 void ConditionList::setRows(const ConditionRows& rows)
 {
+    const ConditionRows shown = this->rows();
+    if (rows == shown)
+        return;
+    if (rows.size() > shown.size() && std::equal(shown.cbegin(), shown.cend(), rows.cbegin())) {
+        // Rows added after the shown ones (a condition import): appended as an import appends
+        // them, so the remembered row and the labels stay.
+        for (qsizetype r = shown.size(); r < rows.size(); ++r)
+            appendItem(rows[r], QString());
+        emit rowsChanged();
+        return;
+    }
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
-    for (int r = 0; r < rows.size(); ++r) {
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, QString::number(r + 1));
-        for (int c = 1; c <= m_dataColumns; ++c)
-            item->setText(c, rows[r].value(c - 1));
-        alignCells(item);
-        items << item;
-    }
+    for (int r = 0; r < rows.size(); ++r)
+        items << newItem(rows[r], QString::number(r + 1));
     clear();
     addTopLevelItems(items);
     m_currentRow = 0;
     emit rowsChanged();
 }
 
-void ConditionList::appendRow(const QStringList& cells, bool numbered)
+QTreeWidgetItem* ConditionList::newItem(const QStringList& cells, const QString& label) const
 {
     auto* item = new QTreeWidgetItem;
-    if (numbered)
-        item->setText(0, QString::number(topLevelItemCount() + 1));
+    item->setText(0, label);
     for (int c = 1; c <= m_dataColumns; ++c)
         item->setText(c, cells.value(c - 1));
     alignCells(item);
-    addTopLevelItem(item);
+    return item;
+}
+
+void ConditionList::appendItem(const QStringList& cells, const QString& label)
+{
+    addTopLevelItem(newItem(cells, label));
+}
+
+void ConditionList::appendRow(const QStringList& cells, bool numbered)
+{
+    appendItem(cells, numbered ? QString::number(topLevelItemCount() + 1) : QString());
     emit rowsChanged();
 }
 

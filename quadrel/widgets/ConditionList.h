@@ -47,7 +47,10 @@ public:
 
     // Columns 1..n of every row, in list order.
     ConditionRows rows() const;
-    // Replaces every row; labels are the row numbers. The current row starts over at 0.
+    // Shows rows from the model. The rows already shown change nothing, so a re-show after
+    // another page's clear keeps the remembered row and the labels; rows added after them are
+    // appended unlabelled, as an import appends them. Any other change rebuilds the list: labels
+    // are the row numbers and the current row starts over at 0.
     void setRows(const ConditionRows& rows);
 
     // Appends one row; `numbered` false leaves "序号" empty (imported rows).
@@ -67,6 +70,8 @@ signals:
 
 private:
     void alignCells(QTreeWidgetItem* item) const;
+    QTreeWidgetItem* newItem(const QStringList& cells, const QString& label) const;
+    void appendItem(const QStringList& cells, const QString& label);
 
     int m_dataColumns;
     QList<bool> m_centred;

@@ -1,10 +1,12 @@
 #include "ToleranceRange.h"
 
 #include "UpDownButtons.h"
+#include "run/RangeFieldText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 ToleranceRange::ToleranceRange(const QString& fieldName, int firstIndex, Kind kind, int maximum,
                                QWidget* parent)
@@ -19,6 +21,10 @@ ToleranceRange::ToleranceRange(const QString& fieldName, int firstIndex, Kind ki
         auto* field = new QLineEdit(QStringLiteral("0"), this);
         field->setObjectName(name);
         field->setAlignment(Qt::AlignCenter);
+        // Typing keeps to what a range field can hold; a scheme or an import may still bring
+        // anything, which "计算" then names.
+        field->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(RangeFieldText::kMaxDigits)), field));
         field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
         auto* control = new UpDownButtons(QStringLiteral("ud_") + name, this);
         connect(control, &UpDownButtons::up, this, [this, which] { stepUp(which); });
@@ -33,13 +39,9 @@ ToleranceRange::ToleranceRange(const QString& fieldName, int firstIndex, Kind ki
     layout->addStretch();
 }
 
-int ToleranceRange::leadingNumber(const QString& text)
+int ToleranceRange::shownNumber(int which) const
 {
-    const QString trimmed = text.trimmed();
-    qsizetype end = 0;
-    while (end < trimmed.size() && end < 9 && trimmed[end].isDigit() && trimmed[end].unicode() < 128)
-        ++end;
-    return end == 0 ? 0 : trimmed.left(end).toInt();
+    return RangeFieldText::value(m_fields[std::size_t(which)]->text()).value_or(0);
 }
 
 std::array<QString, 2> ToleranceRange::texts() const
@@ -50,11 +52,22 @@ std::array<QString, 2> ToleranceRange::texts() const
 void ToleranceRange::setTexts(const std::array<QString, 2>& texts)
 {
     for (std::size_t which = 0; which < 2; ++which) {
+        // A text the field already shows (a re-show after another page's clear, of what the
+        // user typed) is no new value: the control keeps its own.
+        if (texts[which] == m_fields[which]->text())
+            continue;
         m_fields[which]->setText(texts[which]);
-        bool ok = false;
-        const int value = texts[which].toInt(&ok);
-        if (ok && value >= 0 && value <= m_maximum)
-            m_values[which] = value;
+        const std::optional<int> value = RangeFieldText::value(texts[which]);
+        if (value && *value <= m_maximum)
+            m_values[which] = *value;
+    }
+}
+
+void ToleranceRange::reset()
+{
+    for (std::size_t which = 0; which < 2; ++which) {
+        m_fields[which]->setText(QStringLiteral("0"));
+        m_values[which] = 0;
     }
 }
 
@@ -67,7 +80,9 @@ void ToleranceRange::stepUp(int which)
         m_fields[w]->setText(QString::number(m_values[w]));
         return;
     }
-    m_fields[w]->setText(QString::number(qint64(leadingNumber(m_fields[w]->text())) + 1));
+    const int value = shownNumber(which);
+    if (value < kLargestStep)
+        m_fields[w]->setText(QString::number(value + 1));
 }
 
 void ToleranceRange::stepDown(int which)
@@ -79,7 +94,7 @@ void ToleranceRange::stepDown(int which)
         m_fields[w]->setText(QString::number(m_values[w]));
         return;
     }
-    const int value = leadingNumber(m_fields[w]->text());
+    const int value = shownNumber(which);
     if (value >= 1)
         m_fields[w]->setText(QString::number(value - 1));
 }

@@ -6,6 +6,7 @@
 #include "Notice.h"
 #include "ReportList.h"
 #include "ToleranceRange.h"
+#include "run/RangeFieldText.h"
 #include "setwork/SetText.h"
 
 #include <QButtonGroup>
@@ -293,16 +294,28 @@ void BaseSetPage::readChoices()
     m_work.setSource(m_sources[0]->isChecked()   ? BaseSetWork::Source::GroupA
                      : m_sources[2]->isChecked() ? BaseSetWork::Source::GroupB
                                                  : BaseSetWork::Source::Temporary);
+}
+
+bool BaseSetPage::readRanges()
+{
     for (int g = 0; g < 2; ++g) {
         const auto texts = m_ranges.at(std::size_t(g))->texts();
-        m_work.setRange(g,
-                        {ToleranceRange::leadingNumber(texts[0]), ToleranceRange::leadingNumber(texts[1])});
+        const std::optional<int> low = RangeFieldText::value(texts[0]);
+        const std::optional<int> high = RangeFieldText::value(texts[1]);
+        if (!low || !high) {
+            Notice::info(u"集合群组-"_s + (g == 0 ? u"A"_s : u"B"_s) + u" 的容错范围不是整数，请检查！"_s);
+            return false;
+        }
+        m_work.setRange(g, {*low, *high});
     }
+    return true;
 }
 
 void BaseSetPage::intersect()
 {
     readChoices();
+    if (!readRanges())
+        return;
     if (const auto out = m_work.intersect(base(0)->toPlainText(), base(1)->toPlainText()))
         showOutput(*out);
 }
@@ -310,6 +323,8 @@ void BaseSetPage::intersect()
 void BaseSetPage::unite()
 {
     readChoices();
+    if (!readRanges())
+        return;
     if (const auto out = m_work.unite(base(0)->toPlainText(), base(1)->toPlainText()))
         showOutput(*out);
 }

@@ -61,6 +61,8 @@ private:
     QWidget* buildCentre();
     void buildResultMenu();
     void readChoices();
+    // The two groups' tolerance ranges; false (and the player told) when one is no number.
+    bool readRanges();
     void showOutput(const BaseSetWork::Output& out);
     void reportSkipped(int skipped) const;
     void showCount(int count);

@@ -30,6 +30,7 @@
 #include "positional/DingWeiErMaPage.h"
 #include "positional/DingWeiSanMaPage.h"
 #include "positional/GuanXiPage.h"
+#include "run/InputCheck.h"
 #include "shapes/BuChongTiaoJianPage.h"
 #include "shapes/XingTaiPage.h"
 
@@ -245,6 +246,11 @@ bool MainWindow::runFilter()
     if (m_run.isRunning())
         return false;
     const ConditionModel model = m_pages.read();
+    if (const QStringList problems = InputCheck::problems(model); !problems.isEmpty()) {
+        Notice::error(QStringLiteral("以下内容无法识别，请修改后再计算：\r\n") +
+                      problems.join(QStringLiteral("\r\n")));
+        return false;
+    }
     const DrawHistory draws = model.draws ? *model.draws : m_drawCache.history();
     const RunContext context =
         RunContext::make(draws, model.P4L4, QDir(m_programDir).filePath(QStringLiteral("data")), m_programDir,

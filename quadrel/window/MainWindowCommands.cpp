@@ -14,6 +14,7 @@
 #include "UpdateLauncher.h"
 #include "model/ConditionImport.h"
 #include "model/PageClearing.h"
+#include "setwork/SetText.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -40,14 +41,6 @@ const QStringList& qrTargetKeys()
     static const QStringList keys = {u"qrtoresult"_s, u"qrtoshazhixuan"_s, u"qrtodingzhixuan"_s,
                                      u"qrtolinshidadi"_s};
     return keys;
-}
-
-bool looksBinary(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 && c != u'\r' && c != u'\n' && c != u'\t')
-            return true;
-    return false;
 }
 } // namespace
 
@@ -238,7 +231,7 @@ void MainWindow::importConditions()
         Notice::info(u"外部数据过大，请检查后重新操作！"_s);
         return;
     }
-    if (looksBinary(text)) {
+    if (SetText::looksBinary(text)) {
         Notice::info(u"外部数据格式有误，请重新操作！"_s);
         return;
     }

@@ -118,7 +118,12 @@ void ResultCommands::cut()
 
 void ResultCommands::paste()
 {
-    m_area->setResult(QGuiApplication::clipboard()->text());
+    const QString text = QGuiApplication::clipboard()->text();
+    if (SetText::looksBinary(text)) {
+        Notice::info(u"剪贴板中的内容不是号码文本，未粘贴，请检查！"_s);
+        return;
+    }
+    m_area->setResult(text);
 }
 
 void ResultCommands::copyAll()

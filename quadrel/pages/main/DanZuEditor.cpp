@@ -135,6 +135,7 @@ void DanZuEditor::resetEditors(ConditionPage page)
 {
     if (page != ConditionPage::zhujiemian)
         return;
+    m_list->setCurrentRowNumber(0);
     m_digits->clear();
     setCounts({});
     m_repeatsOnce->setChecked(true);

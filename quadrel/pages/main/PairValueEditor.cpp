@@ -180,8 +180,10 @@ void PairValueEditor::showFrom(const ConditionModel& model)
 
 void PairValueEditor::resetEditors(ConditionPage page)
 {
-    if (page == ConditionPage::zhujiemian)
-        m_mode->setChecked(true);
+    if (page != ConditionPage::zhujiemian)
+        return;
+    m_list->setCurrentRowNumber(0);
+    m_mode->setChecked(true);
 }
 
 void PairValueEditor::resetEditorsForFullClear()

@@ -22,6 +22,8 @@ public:
 
     explicit HechaEditor(QWidget* parent = nullptr);
 
+    ConditionList* list() const { return m_list; }
+
     void readInto(ConditionModel& model) const;
     void showFrom(const ConditionModel& model);
 

@@ -2,6 +2,7 @@
 
 #include "HechaEditor.h"
 #include "SpecialShapeTree.h"
+#include "widgets/ConditionList.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +36,12 @@ void TeShuTiaoJianPage::readInto(ConditionModel& model) const
 {
     model.TV = m_tree->checkedLeaves();
     m_hecha->readInto(model);
+}
+
+void TeShuTiaoJianPage::resetEditors(ConditionPage page)
+{
+    if (page == ConditionPage::teshutiaojian)
+        m_hecha->list()->setCurrentRowNumber(0);
 }
 
 void TeShuTiaoJianPage::showFrom(const ConditionModel& model)

@@ -17,6 +17,7 @@ public:
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;
+    void resetEditors(ConditionPage page) override;
 
 signals:
     // "查看号码" on a leaf of the tree: show that leaf's numbers in the special-pattern viewer.

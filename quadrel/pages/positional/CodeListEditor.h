@@ -53,6 +53,8 @@ public:
 
     CodeListEditor(const Setup& setup, ToleranceSwitchSet& switches, QWidget* parent = nullptr);
 
+    ConditionList* list() const { return m_list; }
+
     ConditionRows rows() const;
     void setRows(const ConditionRows& rows);
 

@@ -49,7 +49,7 @@ CodeListEditor::Setup pairEditor(bool keep)
 
 } // namespace
 
-DingWeiErMaPage::DingWeiErMaPage(QWidget* parent) : KillKeepListsPage(parent)
+DingWeiErMaPage::DingWeiErMaPage(QWidget* parent) : KillKeepListsPage(ConditionPage::dingweierma, parent)
 {
     setObjectName(QStringLiteral("DingWeiErMaPage"));
     auto* layout = new QVBoxLayout(this);

@@ -46,7 +46,7 @@ CodeListEditor::Setup tripleEditor(bool keep)
 
 } // namespace
 
-DingWeiSanMaPage::DingWeiSanMaPage(QWidget* parent) : KillKeepListsPage(parent)
+DingWeiSanMaPage::DingWeiSanMaPage(QWidget* parent) : KillKeepListsPage(ConditionPage::dingweisanma, parent)
 {
     setObjectName(QStringLiteral("DingWeiSanMaPage"));
     auto* layout = new QHBoxLayout(this);

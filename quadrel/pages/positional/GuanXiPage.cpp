@@ -1,6 +1,7 @@
 #include "GuanXiPage.h"
 
 #include "RelationEditor.h"
+#include "widgets/ConditionList.h"
 #include "widgets/DigitBoxRow.h"
 
 #include <QCheckBox>
@@ -62,6 +63,12 @@ void GuanXiPage::readInto(ConditionModel& model) const
         model.*kDigitRows[r].member = m_rows[r]->value();
     m_relations->readInto(model);
     m_switches.readInto(model.cb_zRc);
+}
+
+void GuanXiPage::resetEditors(ConditionPage page)
+{
+    if (page == ConditionPage::guanxidanzhi)
+        m_relations->list()->setCurrentRowNumber(0);
 }
 
 void GuanXiPage::showFrom(const ConditionModel& model)

@@ -18,6 +18,7 @@ public:
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;
+    void resetEditors(ConditionPage page) override;
 
 private:
     static constexpr int kRows = 8;

@@ -11,12 +11,16 @@ class KillKeepListsPage : public ConditionEditor
 {
     Q_OBJECT
 public:
+    void resetEditors(ConditionPage page) override;
     void resetEditorsForFullClear() override;
 
 protected:
-    using ConditionEditor::ConditionEditor;
+    KillKeepListsPage(ConditionPage page, QWidget* parent) : ConditionEditor(parent), m_page(page) {}
 
     ToleranceSwitchSet m_switches;
     CodeListEditor* m_kill = nullptr;
     CodeListEditor* m_keep = nullptr;
+
+private:
+    ConditionPage m_page; // the page clear that empties both lists
 };

@@ -18,6 +18,8 @@ class RelationEditor : public QGroupBox
 public:
     RelationEditor(ToleranceSwitchSet& switches, QWidget* parent = nullptr);
 
+    ConditionList* list() const { return m_list; }
+
     void readInto(ConditionModel& model) const;
     void showFrom(const ConditionModel& model);
 

@@ -4,6 +4,7 @@
 #include "PositionToleranceEditor.h"
 #include "ShapeSumEditor.h"
 #include "SplitGroupEditor.h"
+#include "widgets/ConditionList.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -57,6 +58,8 @@ void BuChongTiaoJianPage::resetEditors(ConditionPage page)
 {
     if (page != ConditionPage::buchongtiaojian)
         return;
+    for (ConditionList* list : {m_positionTolerance->list(), m_splitGroups->list(), m_positionDigits->list()})
+        list->setCurrentRowNumber(0);
     m_positionTolerance->resetForPageClear();
     m_splitGroups->resetForPageClear();
     m_positionDigits->resetForPageClear();

@@ -19,6 +19,8 @@ class PositionDigitsEditor : public QGroupBox
 public:
     PositionDigitsEditor(ToleranceSwitchSet& switches, QWidget* parent = nullptr);
 
+    ConditionList* list() const { return m_list; }
+
     void readInto(ConditionModel& model) const;
     void showFrom(const ConditionModel& model);
 

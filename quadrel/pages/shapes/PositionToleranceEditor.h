@@ -19,6 +19,8 @@ class PositionToleranceEditor : public QGroupBox
 public:
     PositionToleranceEditor(ToleranceSwitchSet& switches, QWidget* parent = nullptr);
 
+    ConditionList* list() const { return m_list; }
+
     void readInto(ConditionModel& model) const;
     void showFrom(const ConditionModel& model);
 

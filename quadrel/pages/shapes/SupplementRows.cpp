@@ -1,22 +1,13 @@
 #include "SupplementRows.h"
 
 #include "NumberText.h"
+#include "run/RangeFieldText.h"
 
 namespace SupplementRows {
 
 namespace {
 
 const QString kAllDigits = QStringLiteral("0123456789");
-
-// A range field read as a typed number reads: its leading whole number, 0 when there is none.
-int leadingNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    qsizetype end = 0;
-    while (end < trimmed.size() && end < 9 && NumberText::isDigit(trimmed[end]))
-        ++end;
-    return end == 0 ? 0 : trimmed.left(end).toInt();
-}
 
 bool containsDigit(const QString& text)
 {
@@ -74,7 +65,9 @@ PositionToleranceOutcome positionToleranceRow(const Fields& fields, bool keep, c
         parts << part;
     }
 
-    if (leadingNumber(high) < leadingNumber(low)) {
+    const std::optional<int> lowValue = RangeFieldText::value(low);
+    const std::optional<int> highValue = RangeFieldText::value(high);
+    if (!lowValue || !highValue || *highValue < *lowValue) {
         outcome.refusal = PositionToleranceOutcome::Refusal::Range;
         return outcome;
     }

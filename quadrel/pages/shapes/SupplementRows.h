@@ -18,7 +18,7 @@ struct PositionToleranceOutcome
     enum class Refusal
     {
         None,
-        Range,   // high below low: the range message is shown
+        Range,   // a range field without a whole number, or high below low: the range message
         Nothing, // every position unconstrained: stop silently
     };
 

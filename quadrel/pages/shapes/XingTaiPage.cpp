@@ -3,6 +3,7 @@
 #include "PatternTabs.h"
 #include "PositionShapeEditor.h"
 #include "ShapeListEditor.h"
+#include "widgets/ConditionList.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -32,6 +33,12 @@ void XingTaiPage::readInto(ConditionModel& model) const
     m_shapes->readInto(model);
     m_positionShapes->readInto(model);
     m_switches.readInto(model.cb_zRc);
+}
+
+void XingTaiPage::resetEditors(ConditionPage page)
+{
+    if (page == ConditionPage::xingtaicaozuo)
+        m_shapes->list()->setCurrentRowNumber(0);
 }
 
 void XingTaiPage::showFrom(const ConditionModel& model)

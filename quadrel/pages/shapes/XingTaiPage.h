@@ -17,6 +17,7 @@ public:
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;
+    void resetEditors(ConditionPage page) override;
     void showDraws(const DrawHistory& draws, bool P4L4) override;
 
 signals:

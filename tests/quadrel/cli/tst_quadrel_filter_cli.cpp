@@ -119,6 +119,21 @@ private slots:
                                       "--1-4--定位--个位--0--删除\r\n\r\n"));
     }
 
+    // A range field the runner does not understand is named on standard error; the run goes on
+    // with it as 0, as before, so the result is the one of "0".
+    void rangeFieldNotUnderstoodIsNamed()
+    {
+        const QString scheme = writeFile(
+            QStringLiteral("abc.json"),
+            R"({"format":"quadrel-scheme","version":1,"cbq":"123456789","cbg":"0","fe_zRc":["abc","1"]})");
+        const CommandRun run = command({QStringLiteral("--count"), scheme});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("9100\n"));
+        QCOMPARE(run.errLines().first(),
+                 u"quadrel-filter: 无法识别，按 0 计算：“总容错”的下限“abc”不是整数"_s);
+        QCOMPARE(run.errLines().size(), 2);
+    }
+
     void importAppliedBeforeTheRunAndSaved()
     {
         const QString scheme = writeFile(QStringLiteral("base.json"), kEmptyScheme);

@@ -333,7 +333,8 @@ private slots:
         QTest::newRow("fraction") << "1.5" << 0;
         QTest::newRow("letters") << "3a" << 0;
         QTest::newRow("too large") << "99999999999" << 0;
-        QTest::newRow("negative") << "-1" << -1;
+        // A sign is no part of a range field: not understood, so the run takes 0.
+        QTest::newRow("negative") << "-1" << 0;
     }
     void rangeFieldReading()
     {

@@ -141,7 +141,11 @@ void TestReusableWidgets::stepKind_data()
     QTest::newRow("up from text") << u"abc"_s << true << u"1"_s;
     QTest::newRow("down from 1") << u"1"_s << false << u"0"_s;
     QTest::newRow("down at 0 stays") << u"0"_s << false << u"0"_s;
-    QTest::newRow("down from 7x") << u"7x"_s << false << u"6"_s;
+    // A field is read as every range field is read: "7x" and "2a" hold no number, so the arrows
+    // step from 0.
+    QTest::newRow("down from 7x stays") << u"7x"_s << false << u"7x"_s;
+    QTest::newRow("up from 2a") << u"2a"_s << true << u"1"_s;
+    QTest::newRow("up from blanks around") << u" 4 "_s << true << u"5"_s;
 }
 
 void TestReusableWidgets::stepKind()
