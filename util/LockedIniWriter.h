@@ -34,7 +34,8 @@ public:
     };
 
     // A write holds the lock for milliseconds. A lock whose owner is known to be dead is taken
-    // over at once; one whose owner cannot be told (an unreadable lock file) after this time.
+    // over at once, one that names no owner (empty or unreadable) after a short grace
+    // (LockFileWait), any other after this time.
     static constexpr int StaleLockMs = 5000;
 
     // Applies the writes in order in one replacement of the file. Waits at most waitMs for the

@@ -9,7 +9,9 @@ namespace WholeFile {
 // when the file is there but cannot be read.
 bool readIfPresent(const QString& fileName, QByteArray* bytes);
 
-// Replaces the file by renaming a finished copy over it, so a reader sees the old or the new
-// content, never a mix; on failure the file is as it was.
-bool replace(const QString& fileName, const QByteArray& bytes);
+// Replaces the file by renaming a finished and synced copy over it, so a reader sees the old or
+// the new content, never a mix; on failure the file is as it was. The folder is synced after
+// the rename where the system allows (Unix), so a power cut cannot undo a finished write.
+// *error (when given) says why a write failed.
+bool replace(const QString& fileName, const QByteArray& bytes, QString* error = nullptr);
 } // namespace WholeFile

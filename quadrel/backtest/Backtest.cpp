@@ -1,6 +1,5 @@
 #include "backtest/Backtest.h"
 
-#include "draws/DrawImport.h"
 #include "draws/DrawSeries.h"
 
 #include <QThread>
@@ -28,6 +27,12 @@ qsizetype Backtest::firstTested(qsizetype drawCount, int last)
 BacktestResult Backtest::run(const QList<DrawRecord>& draws, const Settings& settings,
                              const Progress& progress, const std::atomic_bool* cancel) const
 {
+    return run(DrawSeries::compact(draws), settings, progress, cancel);
+}
+
+BacktestResult Backtest::run(const QList<PastDraw>& draws, const Settings& settings, const Progress& progress,
+                             const std::atomic_bool* cancel) const
+{
     BacktestResult result;
     const qsizetype first = firstTested(draws.size(), settings.last);
     const qsizetype total = draws.size() - first;
@@ -37,11 +42,8 @@ BacktestResult Backtest::run(const QList<DrawRecord>& draws, const Settings& set
     std::vector<char> passes(static_cast<std::size_t>(total * groupCount));
     const NumClass_4 library;
     std::vector<int> winners(static_cast<std::size_t>(total));
-    for (qsizetype i = 0; i < total; ++i) {
-        const QString& number = draws[first + i].jh;
-        winners[std::size_t(i)] =
-            DrawImport::isDrawNumber(number) ? library.js_p4l4(number, m_plan.P4L4()).toInt() : -1;
-    }
+    for (qsizetype i = 0; i < total; ++i)
+        winners[std::size_t(i)] = library.js_p4l4(draws[first + i].number(), m_plan.P4L4()).toInt();
 
     std::atomic<qsizetype> nextBatch{0};
     std::atomic_bool stopped{false};
@@ -62,11 +64,10 @@ BacktestResult Backtest::run(const QList<DrawRecord>& draws, const Settings& set
                     stopped = true;
                     return;
                 }
-                const DrawRecord& draw = draws[first + i];
                 const int winner = winners[std::size_t(i)];
                 m_plan.evaluate(DrawSeries::historyBefore(draws, first + i), winner, worker, drawResult);
-                outcomes[std::size_t(i)] = {draw.qh, draw.jh, drawResult.survivors.count(),
-                                            winner >= 0 && drawResult.survivors.test(winner)};
+                outcomes[std::size_t(i)] = {draws[first + i], drawResult.survivors.count(),
+                                            drawResult.survivors.test(winner)};
                 std::copy(drawResult.groupPassed.begin(), drawResult.groupPassed.end(),
                           passes.begin() + i * groupCount);
             }

@@ -3,6 +3,7 @@
 #include "backtest/BacktestPlan.h"
 #include "backtest/BacktestResult.h"
 #include "draws/DrawRecord.h"
+#include "draws/PastDraw.h"
 
 #include <QList>
 #include <atomic>
@@ -32,6 +33,9 @@ public:
     // draws: ordered by issue. The first ten only serve as context; every later one is tested
     // (the last `settings.last` of them when set). Stops early with `cancelled` when *cancel
     // turns true.
+    BacktestResult run(const QList<PastDraw>& draws, const Settings& settings, const Progress& progress = {},
+                       const std::atomic_bool* cancel = nullptr) const;
+    // The same of checked draws (issue in the stored form, five digits), as the store loads them.
     BacktestResult run(const QList<DrawRecord>& draws, const Settings& settings,
                        const Progress& progress = {}, const std::atomic_bool* cancel = nullptr) const;
 

@@ -34,55 +34,52 @@ QString money(double yuan)
 
 } // namespace
 
-std::optional<DrawImportResult> BacktestCommand::readDraws(const QString& fileName, QString* error)
+std::optional<PastDrawList> BacktestCommand::readDraws(const QString& fileName, QString* error)
 {
     QFile file(fileName);
     if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly)) {
         *error = u"开奖文件无法读取："_s + QDir::toNativeSeparators(fileName);
         return std::nullopt;
     }
-    QByteArray bytes;
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(1 << 20);
-        if (chunk.isEmpty() && file.error() != QFileDevice::NoError) {
-            *error = u"开奖文件无法读取："_s + QDir::toNativeSeparators(fileName) + u"（"_s +
-                     file.errorString() + u"）"_s;
-            return std::nullopt;
-        }
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-        if (bytes.size() > kMaxDrawFileBytes) {
-            *error = u"开奖文件过大："_s + QDir::toNativeSeparators(fileName);
-            return std::nullopt;
-        }
+    PastDrawList history;
+    switch (DrawStream::read(file, kMaxDrawFileBytes, &history)) {
+    case DrawStream::Status::Read:
+        break;
+    case DrawStream::Status::Unreadable:
+        *error = u"开奖文件无法读取："_s + QDir::toNativeSeparators(fileName) + u"（"_s + file.errorString() + u"）"_s;
+        return std::nullopt;
+    case DrawStream::Status::TooLarge:
+        *error = u"开奖文件过大："_s + QDir::toNativeSeparators(fileName);
+        return std::nullopt;
     }
-    DrawImportResult draws = DrawImport::parseBytes(bytes);
-    if (draws.draws.isEmpty()) {
+    if (history.draws.isEmpty()) {
         *error = u"开奖文件中没有开奖记录："_s + QDir::toNativeSeparators(fileName);
         return std::nullopt;
     }
-    DrawSeries::sortByIssue(draws.draws);
-    return draws;
+    if (history.draws.size() <= DrawSeries::kContextDraws) {
+        *error = u"开奖文件中只有 %1 期开奖记录，至少需要 %2 期开奖记录："_s.arg(history.draws.size())
+                     .arg(DrawSeries::kContextDraws + 1) +
+                 QDir::toNativeSeparators(fileName);
+        return std::nullopt;
+    }
+    return history;
 }
 
-QString BacktestCommand::tableText(const BacktestResult& result, bool perGroup)
+void BacktestCommand::writeTable(const BacktestResult& result, bool perGroup, QTextStream& out)
 {
-    QString text = u"期号\t开奖号码\t注数\t命中\n"_s;
-    for (const DrawOutcome& draw : result.draws) {
-        text += draw.issue + u'\t' + draw.number + u'\t' + QString::number(draw.count) + u'\t' +
-                (draw.hit ? u'1' : u'0') + u'\n';
-    }
+    out << u"期号\t开奖号码\t注数\t命中\n"_s;
+    for (const DrawOutcome& draw : result.draws)
+        out << draw.issue() << u'\t' << draw.number() << u'\t' << draw.count << u'\t'
+            << (draw.hit ? u'1' : u'0') << u'\n';
     if (!perGroup)
-        return text;
+        return;
     const int tested = int(result.draws.size());
-    text += u"\n指标编号\t主类型\t通过次数\t通过率\t当前遗漏\t最大遗漏\n"_s;
+    out << u"\n指标编号\t主类型\t通过次数\t通过率\t当前遗漏\t最大遗漏\n"_s;
     for (const GroupRecord& group : result.groups) {
-        text += group.code + u'\t' + group.mainType + u'\t' + QString::number(group.passes) + u'\t' +
-                percent(tested > 0 ? double(group.passes) / tested : 0) + u'\t' +
-                QString::number(group.currentMisses) + u'\t' + QString::number(group.longestMisses) + u'\n';
+        out << group.code << u'\t' << group.mainType << u'\t' << group.passes << u'\t'
+            << percent(tested > 0 ? double(group.passes) / tested : 0) << u'\t' << group.currentMisses
+            << u'\t' << group.longestMisses << u'\n';
     }
-    return text;
 }
 
 QString BacktestCommand::totalsText(const BacktestTotals& totals, const Stakes& stakes)
@@ -97,7 +94,7 @@ QString BacktestCommand::totalsText(const BacktestTotals& totals, const Stakes& 
            u" 元）\n"_s;
 }
 
-int BacktestCommand::run(const ConditionModel& model, const DrawImportResult& draws, const Request& request,
+int BacktestCommand::run(const ConditionModel& model, const PastDrawList& draws, const Request& request,
                          QTextStream& out, QTextStream& err)
 {
     for (const SkippedLine& line : draws.skipped)
@@ -108,7 +105,7 @@ int BacktestCommand::run(const ConditionModel& model, const DrawImportResult& dr
     Backtest::Settings settings;
     settings.last = request.last;
     const BacktestResult result = backtest.run(draws.draws, settings);
-    out << tableText(result, request.perGroup);
+    writeTable(result, request.perGroup, out);
     out.flush();
     err << totalsText(result.totals, settings.stakes);
     err.flush();

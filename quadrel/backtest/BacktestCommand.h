@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backtest/BacktestResult.h"
-#include "draws/DrawImport.h"
+#include "draws/DrawStream.h"
 
 #include <QString>
 #include <optional>
@@ -23,16 +23,17 @@ struct Request
 };
 
 // The draws of the file ordered by issue, and the lines not taken; nothing (and why) when the
-// file cannot be read or holds no draw at all.
-std::optional<DrawImportResult> readDraws(const QString& fileName, QString* error);
+// file cannot be read or holds fewer draws than a backtest needs (eleven: ten of context and
+// one to test). The file may be a stream (a pipe, a FIFO, /dev/stdin): it is read to its end.
+std::optional<PastDrawList> readDraws(const QString& fileName, QString* error);
 
 // Runs the backtest and writes its output; returns the exit code (0).
-int run(const ConditionModel& model, const DrawImportResult& draws, const Request& request, QTextStream& out,
+int run(const ConditionModel& model, const PastDrawList& draws, const Request& request, QTextStream& out,
         QTextStream& err);
 
-// The standard-output text: header and one line per tested draw, tab-separated; with the
-// group records after a blank line.
-QString tableText(const BacktestResult& result, bool perGroup);
+// The standard output: header and one line per tested draw, tab-separated; with the group
+// records after a blank line.
+void writeTable(const BacktestResult& result, bool perGroup, QTextStream& out);
 // The totals as they go to standard error.
 QString totalsText(const BacktestTotals& totals, const Stakes& stakes);
 } // namespace BacktestCommand

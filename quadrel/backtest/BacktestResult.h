@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draws/PastDraw.h"
+
 #include <QList>
 #include <QString>
 
@@ -10,10 +12,12 @@
 // draw's four digits (front or back four as the scheme chooses) were in that result.
 struct DrawOutcome
 {
-    QString issue;
-    QString number; // the five drawn digits
+    PastDraw draw; // compact: a long backtest keeps one of these per tested draw
     int count = 0;
     bool hit = false;
+
+    QString issue() const { return draw.issue(); }
+    QString number() const { return draw.number(); } // the five drawn digits
 
     friend bool operator==(const DrawOutcome&, const DrawOutcome&) = default;
 };

@@ -52,9 +52,9 @@ QString BacktestTable::cell(int row, int column) const
         const DrawOutcome& draw = m_draws.at(row);
         switch (column) {
         case 0:
-            return draw.issue;
+            return draw.issue();
         case 1:
-            return draw.number;
+            return draw.number();
         case 2:
             return QString::number(draw.count);
         default:

@@ -4,6 +4,7 @@
 #include "BacktestTable.h"
 #include "FileDialog.h"
 #include "Notice.h"
+#include "WholeFile.h"
 #include "backtest/BacktestCommand.h"
 #include "draws/DrawStore.h"
 
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -315,8 +315,7 @@ void BacktestWindow::exportTable(const BacktestTable& table, const QString& titl
         this, title, QDir(m_programDir).filePath(defaultName), u"CSV 文件|*.csv|所有文件|*.*"_s);
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(table.csv()) < 0 || !file.commit())
+    if (!WholeFile::replace(fileName, table.csv()))
         Notice::error(u"文件写入失败："_s + QDir::toNativeSeparators(fileName));
 }
 

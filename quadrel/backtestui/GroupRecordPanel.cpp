@@ -125,7 +125,7 @@ void GroupRecordPanel::onFinished(const BacktestJob::Outcome& outcome)
     else
         m_status->setText(
             u"最近 %1 期开奖（%2 至 %3），各条件单独检验："_s.arg(outcome.result.totals.tested)
-                .arg(outcome.result.draws.constFirst().issue, outcome.result.draws.constLast().issue));
+                .arg(outcome.result.draws.constFirst().issue(), outcome.result.draws.constLast().issue()));
     emit recordsShown();
 }
 

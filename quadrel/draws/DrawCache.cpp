@@ -80,6 +80,7 @@ DrawHistory DrawCache::readAllSettled() const
 void DrawCache::load()
 {
     m_history = readAllSettled();
+    m_record = m_history;
     m_statusText = statusTextFor(m_history.latest());
 }
 
@@ -116,9 +117,11 @@ DrawCache::PollResult DrawCache::pollTick()
     m_statusText = statusTextFor(*newest);
     if (!m_firstChangeSeen) {
         m_history = readAllSettled();
+        m_record = m_history;
         m_firstChangeSeen = true;
         return PollResult::FirstChange;
     }
+    m_record = readAllSettled(); // before the shifted cache is written back over it
     m_history.shiftIn(*newest);
     store();
     return PollResult::LaterChange;

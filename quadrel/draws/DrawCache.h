@@ -43,6 +43,12 @@ public:
     // One tick of the draw poll (every 3 s while it runs).
     PollResult pollTick();
 
+    // The record of the file the last load or change was read from: the newest draw and its nine
+    // predecessors as the file held them. After a later change the cache is shifted by one
+    // draw, while the record may hold draws the poll never saw (the feed service was stopped
+    // meanwhile): the long history takes all of them.
+    const DrawHistory& lastRecord() const { return m_record; }
+
     bool firstChangeSeen() const { return m_firstChangeSeen; }
     // "期号：" + issue + " 奖号：" + number + " 时间：" + hh:mm
     QString statusText() const { return m_statusText; }
@@ -64,6 +70,7 @@ private:
     SystemClass m_ini;
     KeyReader m_reader;
     DrawHistory m_history;
+    DrawHistory m_record;
     QString m_statusText;
     bool m_firstChangeSeen = false;
     int m_waitedTicks = 0;

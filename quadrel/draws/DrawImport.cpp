@@ -3,7 +3,6 @@
 #include "TextEncoding.h"
 
 #include <QDate>
-#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -59,15 +58,40 @@ bool isComment(QStringView trimmed)
     return trimmed.startsWith(u'#') || trimmed.startsWith(u"//");
 }
 
-// Reads one line into a draw; the reason when it is none.
-std::optional<DrawRecord> readLine(QStringView line, QString* reason)
+// Two digits forming a number below `limit`.
+bool isTwoDigits(QStringView text, int limit)
+{
+    return text.size() == 2 && allDigits(text) && text.toInt() < limit;
+}
+
+// "H:MM", "HH:MM" or either with ":SS".
+bool isClock(QStringView text)
+{
+    const qsizetype colon = text.indexOf(u':');
+    if (colon < 1 || colon > 2 || !allDigits(text.left(colon)) || text.left(colon).toInt() > 23)
+        return false;
+    const QStringView rest = text.mid(colon + 1);
+    if (rest.size() == 2)
+        return isTwoDigits(rest, 60);
+    return rest.size() == 5 && rest[2] == u':' && isTwoDigits(rest.left(2), 60) &&
+           isTwoDigits(rest.mid(3), 60);
+}
+
+// "yyyy-MM-dd" or "yyyy/MM/dd" naming a real day.
+bool isCalendarDate(QStringView text)
+{
+    if (text.size() != 10 || (text[4] != u'-' && text[4] != u'/') || text[7] != text[4])
+        return false;
+    const QStringView year = text.left(4), month = text.mid(5, 2), day = text.mid(8, 2);
+    return allDigits(year) && allDigits(month) && allDigits(day) &&
+           QDate(year.toInt(), month.toInt(), day.toInt()).isValid();
+}
+
+// The fields of a line as a draw, before the draw rules are applied.
+std::optional<DrawRecord> splitLine(QStringView line, QString* reason)
 {
     const QList<Field> fields = fieldsOf(line);
-    const QString issue = DrawImport::canonicalIssue(fields.value(0).text);
-    if (issue.isEmpty()) {
-        *reason = DrawImport::reasonBadIssue();
-        return std::nullopt;
-    }
+    const QStringView issue = fields.value(0).text;
     QString number;
     qsizetype next = 2;
     if (fields.size() >= 2 && DrawImport::isDrawNumber(fields[1].text)) {
@@ -82,6 +106,10 @@ std::optional<DrawRecord> readLine(QStringView line, QString* reason)
         }
         next = 6;
     }
+    if (DrawImport::canonicalIssue(issue).isEmpty()) {
+        *reason = DrawImport::reasonBadIssue();
+        return std::nullopt;
+    }
     if (number.size() != 5) {
         *reason = DrawImport::reasonBadNumber();
         return std::nullopt;
@@ -89,23 +117,83 @@ std::optional<DrawRecord> readLine(QStringView line, QString* reason)
     QString time;
     if (next < fields.size())
         time = line.mid(fields[next].start).trimmed().toString();
-    return DrawRecord{issue, number, time};
+    return DrawRecord{issue.toString(), number, time};
 }
 
 } // namespace
 
+QList<QStringView> DrawImport::splitLines(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+
+std::optional<DrawRecord> DrawImport::readLine(QStringView line, QString* reason)
+{
+    reason->clear();
+    const QStringView trimmed = line.trimmed();
+    if (trimmed.isEmpty() || isComment(trimmed))
+        return std::nullopt;
+    const std::optional<DrawRecord> fields = splitLine(line, reason);
+    return fields ? checked(*fields, reason) : std::nullopt;
+}
+
+std::optional<DrawRecord> DrawImport::checked(const DrawRecord& draw, QString* reason)
+{
+    const QString issue = canonicalIssue(draw.qh.trimmed());
+    if (issue.isEmpty()) {
+        *reason = reasonBadIssue();
+        return std::nullopt;
+    }
+    // Tomorrow: a draw of the coming night may carry the next day's date on a slow clock.
+    if (QDate::fromString(issue.left(8), u"yyyyMMdd"_s) > QDate::currentDate().addDays(1)) {
+        *reason = reasonFutureIssue();
+        return std::nullopt;
+    }
+    const QString number = draw.jh.trimmed();
+    if (!isDrawNumber(number)) {
+        *reason = reasonBadNumber();
+        return std::nullopt;
+    }
+    const QString time = draw.tm.trimmed();
+    if (!isDrawTime(time)) {
+        *reason = reasonBadTime();
+        return std::nullopt;
+    }
+    return DrawRecord{issue, number, time};
+}
+
 QString DrawImport::canonicalIssue(QStringView text)
 {
-    QString digits;
-    if (text.size() == 12 && text[8] == u'-')
-        digits = text.left(8).toString() + text.mid(9);
-    else if (text.size() == 11)
-        digits = text.toString();
-    if (digits.size() != 11 || !allDigits(digits))
-        return {};
-    if (!QDate::fromString(digits.left(8), u"yyyyMMdd"_s).isValid())
-        return {};
-    return digits.left(8) + u'-' + digits.mid(8);
+    QString issue;
+    if (text.size() == 12) {
+        issue = text.toString();
+    } else if (text.size() == 11) {
+        issue = text.left(8).toString();
+        issue += u'-';
+        issue += text.mid(8);
+    }
+    return isValidIssue(issue) ? issue : QString();
+}
+
+bool DrawImport::isValidIssue(QStringView issue)
+{
+    if (issue.size() != 12 || issue[8] != u'-')
+        return false;
+    const QStringView date = issue.left(8);
+    const QStringView sequence = issue.mid(9);
+    return allDigits(date) && allDigits(sequence) && sequence != u"000" &&
+           QDate(date.left(4).toInt(), date.mid(4, 2).toInt(), date.mid(6).toInt()).isValid();
 }
 
 bool DrawImport::isDrawNumber(QStringView text)
@@ -113,9 +201,40 @@ bool DrawImport::isDrawNumber(QStringView text)
     return text.size() == 5 && allDigits(text);
 }
 
+bool DrawImport::isDrawTime(QStringView text)
+{
+    if (text.isEmpty() || isClock(text))
+        return true;
+    if (text.size() < 12 || !isCalendarDate(text.left(10)) || (text[10] != u' ' && text[10] != u'T'))
+        return false;
+    return isClock(text.mid(11).trimmed());
+}
+
+QString DrawImport::RepeatCheck::reasonFor(const PastDraw& draw)
+{
+    const auto found = m_numbers.constFind(draw.issueKey());
+    if (found == m_numbers.constEnd()) {
+        m_numbers.insert(draw.issueKey(), draw.digits);
+        return {};
+    }
+    if (*found == draw.digits)
+        return reasonDuplicate();
+    return reasonConflict({draw.issue(), PastDraw{draw.day, draw.sequence, *found}.number(), QString()});
+}
+
 QString DrawImport::reasonBadIssue()
 {
     return u"期号无法识别（应为8位日期加3位序号，如 20240101-001）"_s;
+}
+
+QString DrawImport::reasonFutureIssue()
+{
+    return u"期号的日期晚于明天"_s;
+}
+
+QString DrawImport::reasonBadTime()
+{
+    return u"开奖时间无法识别（应为 时:分、时:分:秒 或日期加时间）"_s;
 }
 
 QString DrawImport::reasonBadNumber()
@@ -136,28 +255,20 @@ QString DrawImport::reasonConflict(const DrawRecord& kept)
 DrawImportResult DrawImport::parse(const QString& text)
 {
     DrawImportResult result;
-    QHash<QString, qsizetype> byIssue;
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QStringView line(lines[n]);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || isComment(trimmed))
-            continue;
+    RepeatCheck repeats;
+    int lineNumber = 0;
+    for (const QStringView line : splitLines(text)) {
+        ++lineNumber;
         QString reason;
         const std::optional<DrawRecord> draw = readLine(line, &reason);
-        if (draw) {
-            const auto found = byIssue.constFind(draw->qh);
-            if (found == byIssue.constEnd()) {
-                byIssue.insert(draw->qh, result.draws.size());
+        if (draw)
+            reason = repeats.reasonFor(PastDraw::of(*draw));
+        if (reason.isEmpty()) {
+            if (draw)
                 result.draws.append(*draw);
-                continue;
-            }
-            const DrawRecord& kept = result.draws[*found];
-            reason = kept.jh == draw->jh ? reasonDuplicate() : reasonConflict(kept);
+            continue;
         }
-        result.skipped.append({int(n + 1), line.toString(), reason});
+        result.skipped.append({lineNumber, line.toString(), reason});
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -35,6 +36,17 @@ struct DrawHistory
     }
     // Draw k of the ten, 0 = newest, 1..9 = predecessors.
     DrawRecord draw(int k) const { return k == 0 ? latest() : pre[std::size_t(k - 1)]; }
+
+    // The draws held, newest first; empty places left out.
+    QList<DrawRecord> draws() const
+    {
+        QList<DrawRecord> held;
+        for (int k = 0; k <= kPredecessors; ++k) {
+            if (!draw(k).isEmpty())
+                held.append(draw(k));
+        }
+        return held;
+    }
 
     // A new newest draw arrives: the ninth predecessor is dropped, every predecessor moves one
     // place back and the cached newest draw becomes the first predecessor.

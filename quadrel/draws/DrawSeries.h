@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws/DrawRecord.h"
+#include "draws/PastDraw.h"
 
 #include <QList>
 
@@ -15,4 +16,9 @@ void sortByIssue(QList<DrawRecord>& draws);
 // The draw cache as it stood just before draws[index] was drawn: draws[index - 1] the newest,
 // the nine before it the predecessors (empty where the series begins).
 DrawHistory historyBefore(const QList<DrawRecord>& draws, qsizetype index);
+// The same of compact draws (the times stay empty).
+DrawHistory historyBefore(const QList<PastDraw>& draws, qsizetype index);
+
+// Checked draws (issue in the stored form, five digits) made compact.
+QList<PastDraw> compact(const QList<DrawRecord>& draws);
 } // namespace DrawSeries

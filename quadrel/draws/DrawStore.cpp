@@ -1,11 +1,14 @@
 #include "draws/DrawStore.h"
 
 #include "LockFileWait.h"
+#include "TextEncoding.h"
 #include "WholeFile.h"
 #include "draws/DrawSeries.h"
+#include "draws/PastDraw.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QMap>
 
@@ -17,42 +20,26 @@ namespace {
 constexpr int kStaleLockMs = 30000;
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
-// A draw as the store keeps it, or nothing when it is not a valid draw.
-std::optional<DrawRecord> normalized(const DrawRecord& draw)
-{
-    const QString issue = DrawImport::canonicalIssue(draw.qh.trimmed());
-    const QString number = draw.jh.trimmed();
-    if (issue.isEmpty() || !DrawImport::isDrawNumber(number))
-        return std::nullopt;
-    QString time = draw.tm;
-    time.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-    return DrawRecord{issue, number, time.trimmed()};
-}
-
-// Where the store's lines that may meet the incoming draws begin: after the last line whose
-// issue comes before the first incoming issue (the store is ordered by issue, so the lines
-// from there on are the only ones an incoming draw can match or fall between).
-qsizetype segmentStart(const QByteArray& bytes, const QString& firstIncoming)
-{
-    qsizetype start = bytes.size();
-    while (start > 0) {
-        qsizetype end = start;
-        while (end > 0 && (bytes[end - 1] == '\n' || bytes[end - 1] == '\r'))
-            --end;
-        const qsizetype lineStart = end > 0 ? bytes.lastIndexOf('\n', end - 1) + 1 : 0;
-        const QList<DrawRecord> line = DrawImport::parseBytes(bytes.mid(lineStart, end - lineStart)).draws;
-        if (line.size() == 1 && line.constFirst().qh < firstIncoming)
-            break;
-        start = lineStart;
-    }
-    return start;
-}
-
-QByteArray linesOf(const QList<DrawRecord>& draws)
+// The store rewritten with the new draws (ordered by issue, none stored yet). Every line of the
+// store stays as it is, draw or not, in its place; a new draw goes before the first stored draw
+// with a later issue, the others to the end. A store edited by hand may be out of order: the
+// new draws still land once each.
+QByteArray mergedStore(const QList<QStringView>& lines, const QList<qint64>& lineIssues,
+                       const QList<DrawRecord>& added)
 {
     QByteArray out;
-    for (const DrawRecord& draw : draws)
-        out += DrawStore::lineOf(draw).toUtf8() + kLineEnd;
+    out.reserve(lines.size() * 32 + added.size() * 32);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lineIssues[i] >= 0) {
+            for (; next < added.size() && qint64(PastDraw::of(added[next]).issueKey()) < lineIssues[i];
+                 ++next)
+                out += DrawStore::lineOf(added[next]).toUtf8() + kLineEnd;
+        }
+        out += lines[i].toUtf8() + kLineEnd;
+    }
+    for (; next < added.size(); ++next)
+        out += DrawStore::lineOf(added[next]).toUtf8() + kLineEnd;
     return out;
 }
 
@@ -93,7 +80,8 @@ DrawStore::AppendReport DrawStore::append(const QList<DrawRecord>& draws, int lo
     // The incoming draws by issue; the first of one issue counts.
     QMap<QString, DrawRecord> incoming;
     for (const DrawRecord& draw : draws) {
-        const std::optional<DrawRecord> valid = normalized(draw);
+        QString reason;
+        const std::optional<DrawRecord> valid = DrawImport::checked(draw, &reason);
         if (!valid) {
             report.invalid.append(draw);
             continue;
@@ -131,18 +119,36 @@ DrawStore::AppendReport DrawStore::append(const QList<DrawRecord>& draws, int lo
         return report;
     }
 
-    // Only the end of the store from the first incoming issue on is read and rewritten: new
-    // draws mostly come after every stored one, and the store may be long.
-    const qsizetype start = segmentStart(bytes, incoming.firstKey());
-    QMap<QString, DrawRecord> segment;
-    for (const DrawRecord& draw : DrawImport::parseBytes(bytes.mid(start)).draws)
-        segment.insert(draw.qh, draw);
+    // The whole store is read: a store edited by hand may hold its lines in any order, and
+    // lines that are no draws, which stay.
+    const QString text = TextCodec::decode(bytes).text;
+    QList<QStringView> lines = DrawImport::splitLines(text);
+    if (lines.constLast().isEmpty())
+        lines.removeLast();   // after the last line end
+    QList<qint64> lineIssues; // the issue key of each line, -1 for a line that is no draw
+    lineIssues.reserve(lines.size());
+    QHash<quint64, quint32> storedNumbers;
+    for (const QStringView line : std::as_const(lines)) {
+        QString reason;
+        const std::optional<DrawRecord> draw = DrawImport::readLine(line, &reason);
+        if (!draw) {
+            lineIssues.append(-1);
+            continue;
+        }
+        const PastDraw past = PastDraw::of(*draw);
+        lineIssues.append(qint64(past.issueKey()));
+        // The first line of an issue is the stored draw, as a load reads it.
+        if (!storedNumbers.contains(past.issueKey()))
+            storedNumbers.insert(past.issueKey(), past.digits);
+    }
+    QList<DrawRecord> added;
     for (const DrawRecord& draw : std::as_const(incoming)) {
-        const auto found = segment.constFind(draw.qh);
-        if (found == segment.constEnd()) {
-            segment.insert(draw.qh, draw);
+        const PastDraw past = PastDraw::of(draw);
+        const auto found = storedNumbers.constFind(past.issueKey());
+        if (found == storedNumbers.constEnd()) {
+            added.append(draw);
             ++report.added;
-        } else if (found->jh == draw.jh) {
+        } else if (*found == past.digits) {
             ++report.alreadyStored;
         } else {
             report.conflicts.append(draw);
@@ -153,10 +159,7 @@ DrawStore::AppendReport DrawStore::append(const QList<DrawRecord>& draws, int lo
         return report;
     }
 
-    bytes.truncate(start);
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-        bytes += kLineEnd;
-    bytes += linesOf(segment.values());
+    bytes = mergedStore(lines, lineIssues, added);
     report.status = WholeFile::replace(m_fileName, bytes) ? Status::Written : Status::Failed;
     if (report.status == Status::Failed)
         report.added = 0;

@@ -1,5 +1,6 @@
 #include "model/SchemeFile.h"
 
+#include "WholeFile.h"
 #include "model/SchemeFields.h"
 #include "model/SpecialShapes.h"
 
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <cmath>
 #include <type_traits>
@@ -529,14 +529,10 @@ SchemeFile::ReadResult SchemeFile::load(const QString& path)
 
 bool SchemeFile::save(const QString& path, const ConditionModel& model, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray json = toJson(model);
-        if (file.write(json) == json.size() && file.commit())
-            return true;
-    }
+    QString reason;
+    if (WholeFile::replace(path, toJson(model), &reason))
+        return true;
     if (error)
-        *error =
-            QStringLiteral("无法写入方案文件 %1：%2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *error = QStringLiteral("无法写入方案文件 %1：%2").arg(QDir::toNativeSeparators(path), reason);
     return false;
 }

@@ -157,7 +157,7 @@ int FilterCommand::run(const QStringList& arguments, const QString& programDir, 
         ImportConditions(text, model);
     }
 
-    std::optional<DrawImportResult> backtestDraws;
+    std::optional<PastDrawList> backtestDraws;
     DrawHistory draws;
     if (!options->backtestDraws.isEmpty()) {
         backtestDraws = BacktestCommand::readDraws(options->backtestDraws, &error);

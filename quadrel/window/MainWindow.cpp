@@ -357,7 +357,8 @@ void MainWindow::takeInNewDraw()
 {
     m_statusTools->setDrawText(m_drawCache.statusText());
     showDraws();
-    m_drawStore->append({m_drawCache.history().latest()});
+    // Every draw of the record read: draws missed while the feed service was stopped fill the gap.
+    m_drawStore->append(m_drawCache.lastRecord().draws());
     if (m_statusTools->autoCheck())
         m_resultCommands->winCheck()->checkDraw(m_drawCache.history().LatestJH, m_statusTools->P4L4());
 }

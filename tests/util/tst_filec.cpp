@@ -1,7 +1,9 @@
 #include "FileC.h"
 #include "MessageSink.h"
 #include "TextEncoding.h"
+#include "WholeFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -49,6 +51,7 @@ private slots:
     void saveToGbkFileReadsBackAsSaved_data();
     void saveToGbkFileReadsBackAsSaved();
     void saveIntoMissingFolderFails();
+    void replaceLeavesOnlyTheFile();
     void readFailuresGiveErrorText_data();
     void readFailuresGiveErrorText();
     void readFailuresThrowInUpdaterMode();
@@ -145,6 +148,24 @@ void TestFileC::saveIntoMissingFolderFails()
     QVERIFY(!FileC().Save_File(path, u"1234"_s, -1));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(m_message.count, 0);
+}
+
+// The replacement is synced and renamed over the file, and its folder synced after: the folder
+// then holds the new content under the file's name and nothing else.
+void TestFileC::replaceLeavesOnlyTheFile()
+{
+    const QString folder = m_dir.filePath(u"replace"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + u"/draws.txt"_s;
+    QVERIFY(WholeFile::replace(target, "first\r\n"));
+    QVERIFY(WholeFile::replace(target, "second\r\n"));
+    QCOMPARE(readBytes(target), QByteArray("second\r\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{u"draws.txt"_s});
+
+    QString error;
+    QVERIFY(!WholeFile::replace(folder + u"/missing/draws.txt"_s, "x", &error));
+    QVERIFY(!error.isEmpty());
 }
 
 void TestFileC::readFailuresGiveErrorText_data()

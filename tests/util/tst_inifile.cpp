@@ -2,6 +2,7 @@
 #include "SystemClass.h"
 #include "TestProgramDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,6 +56,8 @@ private slots:
     void busyLockQueuesWriteWhileEventLoopRuns();
     void queuedWritesReachFileWithoutEventLoop();
     void deadHoldersLockTakenOverAtOnce();
+    void ownerlessLockTakenOver_data();
+    void ownerlessLockTakenOver();
     void queuedWriteThatCannotLandIsDropped();
 };
 
@@ -428,6 +431,34 @@ void TestIniFile::deadHoldersLockTakenOverAtOnce()
     ini.setINIFileName(dir.iniPath());
     QCOMPARE(ini.writeKeys(u"user"_s, {{u"tsSound"_s, u"0"_s}}), SystemClass::WriteStatus::Written);
     QCOMPARE(readBytes(dir.iniPath()), QByteArray("[user]\r\nkeep=1\r\ntsSound=0\r\n"));
+}
+
+// A lock file left empty (its writer killed between creating it and writing its id) or
+// unreadable names no owner: after a short grace the next writer takes it over.
+void TestIniFile::ownerlessLockTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("unreadable") << QByteArray("\xff\xfe\x01");
+}
+
+void TestIniFile::ownerlessLockTakenOver()
+{
+    QFETCH(QByteArray, content);
+    TestProgramDir dir;
+    dir.writeIni("[user]\r\nkeep=1\r\n");
+    {
+        QFile lock(SystemClass::lockFileName(dir.iniPath()));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        QCOMPARE(lock.write(content), content.size());
+        QVERIFY(
+            lock.setFileTime(QDateTime::currentDateTime().addSecs(-3), QFileDevice::FileModificationTime));
+    }
+    SystemClass ini;
+    ini.setINIFileName(dir.iniPath());
+    QCOMPARE(ini.writeKeys(u"user"_s, {{u"tsSound"_s, u"0"_s}}), SystemClass::WriteStatus::Written);
+    QCOMPARE(readBytes(dir.iniPath()), QByteArray("[user]\r\nkeep=1\r\ntsSound=0\r\n"));
+    QVERIFY(!QFileInfo::exists(SystemClass::lockFileName(dir.iniPath())));
 }
 
 void TestIniFile::queuedWriteThatCannotLandIsDropped()

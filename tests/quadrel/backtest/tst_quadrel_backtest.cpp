@@ -20,7 +20,7 @@ QString outcomeText(const QList<DrawOutcome>& draws)
 {
     QStringList out;
     for (const DrawOutcome& d : draws)
-        out.append(d.issue + u' ' + d.number + u' ' + QString::number(d.count) + u' ' +
+        out.append(d.issue() + u' ' + d.number() + u' ' + QString::number(d.count) + u' ' +
                    (d.hit ? u'1' : u'0'));
     return out.join(u';');
 }
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QString, totals);
         QList<DrawOutcome> outcomes;
         for (const QString& draw : draws.split(u' ', Qt::SkipEmptyParts))
-            outcomes.append({QString(), QString(), draw.section(u':', 0, 0).toInt(), draw.endsWith(u":1")});
+            outcomes.append({PastDraw{}, draw.section(u':', 0, 0).toInt(), draw.endsWith(u":1")});
         QCOMPARE(totalsText(BacktestTotals::of(outcomes, {stake, prize})), totals);
     }
 
@@ -222,7 +222,8 @@ private slots:
                                                                     frontFour, m_data.path(), {}));
             const QString winner = frontFour ? draws[index].jh.left(4) : draws[index].jh.right(4);
             const DrawOutcome& tested = result.draws[i];
-            QCOMPARE(tested.issue, draws[index].qh);
+            QCOMPARE(tested.issue(), draws[index].qh);
+            QCOMPARE(tested.number(), draws[index].jh);
             QCOMPARE(tested.count, full.count);
             QCOMPARE(tested.hit, full.result.contains(winner));
             counts.insert(full.count);

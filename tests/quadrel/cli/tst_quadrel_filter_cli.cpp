@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,7 +87,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        ::signal(SIGPIPE, SIG_IGN); // a reader that ends early must fail a case, not end the test
+    }
 
     void emptySchemePrintsEveryNumber()
     {
@@ -247,6 +253,72 @@ private slots:
                       u"投入：51480 元 奖金：0 元 盈亏：-51480 元（单注金额 2 元，单倍奖金 10000 元）"_s}));
     }
 
+    // Old Mac files end lines with CR alone: each CR ends a line.
+    void backtestReadsCrOnlyLineEnds()
+    {
+        QString error;
+        const QString scheme = path(u"fixture.json"_s);
+        QVERIFY2(SchemeFile::save(scheme, BacktestFixture::handCheckedModel(), &error), qPrintable(error));
+        QString text = kDrawText;
+        text.replace(u"\r\n"_s, u"\r"_s);
+        const CommandRun run =
+            command({u"--backtest"_s, writeFile(u"cr.txt"_s, text.toUtf8()), u"--last"_s, u"2"_s, scheme});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, u"期号\t开奖号码\t注数\t命中\n20240301-015\t41002\t8820\t0\n"
+                          u"20240301-016\t61234\t8100\t0\n"_s);
+        QCOMPARE(run.errLines().value(0), u"开奖文件第 19 行已跳过：开奖号码不是5位数字"_s);
+        QCOMPARE(run.errLines().value(2), u"测试期数：2 命中：0 命中率：0.00% 平均注数：8460.00"_s);
+    }
+
+    // The draw file may be a stream that says nothing of its size: standard input from a pipe,
+    // a FIFO whose writer comes after the start, a process substitution of the shell.
+    void backtestReadsStreams_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("pipe to /dev/stdin") << u"stdin"_s;
+        QTest::newRow("FIFO written after the start") << u"fifo"_s;
+        QTest::newRow("process substitution") << u"substitution"_s;
+    }
+    void backtestReadsStreams()
+    {
+        QFETCH(QString, source);
+        const QString program =
+            QDir(qEnvironmentVariable("QUADREL_PROGRAM_DIR")).filePath(QStringLiteral("quadrel-filter"));
+        QString error;
+        const QString scheme = path(u"fixture.json"_s);
+        QVERIFY2(SchemeFile::save(scheme, BacktestFixture::handCheckedModel(), &error), qPrintable(error));
+        const QByteArray drawText = kDrawText.toUtf8();
+        QProcess process;
+        if (source == u"stdin") {
+            process.start(program, {u"--backtest"_s, u"/dev/stdin"_s, u"--last"_s, u"1"_s, scheme});
+            QVERIFY(process.waitForStarted());
+            process.write(drawText);
+            process.closeWriteChannel();
+        } else if (source == u"fifo") {
+            const QString fifo = path(u"draws.fifo"_s);
+            QFile::remove(fifo);
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            process.start(program, {u"--backtest"_s, fifo, u"--last"_s, u"1"_s, scheme});
+            QVERIFY(process.waitForStarted());
+            QFile writer(fifo); // opens once the program opened its end
+            QVERIFY(writer.open(QIODevice::WriteOnly));
+            writer.write(drawText.left(100));
+            writer.flush(); // the rest comes in a second write
+            writer.write(drawText.mid(100));
+            writer.close();
+        } else {
+            const QString draws = writeFile(u"draws.txt"_s, drawText);
+            process.start(u"bash"_s, {u"-c"_s, uR"(exec "$0" --backtest <(cat "$1") --last 1 "$2")"_s,
+                                      program, draws, scheme});
+        }
+        QVERIFY(process.waitForFinished(60000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+                 u"期号\t开奖号码\t注数\t命中\n20240301-016\t61234\t8100\t0\n"_s);
+        QVERIFY2(err.contains(u"测试期数：1 "_s), qPrintable(err));
+    }
+
     void unreadableInputs_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -267,6 +339,8 @@ private slots:
             << QStringList{u"--backtest"_s, u"%none.txt"_s, u"@empty"_s} << "none.txt";
         QTest::newRow("draw file without draws")
             << QStringList{u"--backtest"_s, u"%nodraws.txt"_s, u"@empty"_s} << "nodraws.txt";
+        QTest::newRow("ten draws: one short of a backtest")
+            << QStringList{u"--backtest"_s, u"%ten.txt"_s, u"@empty"_s} << "至少需要 11 期开奖记录";
         QTest::newRow("draw file is a folder")
             << QStringList{u"--backtest"_s, u"%folder"_s, u"@empty"_s} << "folder";
         QTest::newRow("bad scheme with good draws")
@@ -288,6 +362,10 @@ private slots:
         writeFile(QStringLiteral("empty.json"), kEmptyScheme);
         writeFile(u"nodraws.txt"_s, "# nothing but a comment\r\n20240101-001 1234\r\n");
         writeFile(u"draws16.txt"_s, kDrawText.toUtf8());
+        QByteArray ten;
+        for (int k = 1; k <= 10; ++k)
+            ten += u"20240301-%1 1234%2\r\n"_s.arg(k, 3, 10, QLatin1Char('0')).arg(k % 10).toUtf8();
+        writeFile(u"ten.txt"_s, ten);
         QVERIFY(QDir(m_dir.path()).mkpath(u"folder"_s));
         for (QString& argument : arguments) {
             if (argument.startsWith(u'@'))

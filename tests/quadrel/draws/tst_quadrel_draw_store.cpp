@@ -3,6 +3,8 @@
 #include "draws/DrawStore.h"
 #include "draws/DrawStoreWriter.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -39,6 +41,12 @@ QByteArray readAll(const QString& fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The date in issue form, days after today.
+QString dayAfterToday(int days)
+{
+    return QDate::currentDate().addDays(days).toString(u"yyyyMMdd"_s);
 }
 
 DrawRecord draw(const char16_t* qh, const char16_t* jh, const char16_t* tm = u"")
@@ -93,6 +101,29 @@ private slots:
         QTest::newRow("no such date") << u"20241301-001 12345\n2024010-0001 12345"_s << QString()
                                       << u"1:期号无法识别（应为8位日期加3位序号，如 20240101-001）;"
                                          u"2:期号无法识别（应为8位日期加3位序号，如 20240101-001）"_s;
+        QTest::newRow("CR alone ends a line")
+            << u"20240101-011 11111\r20240101-012 22222 10:12\r\r# x\r20240101-013 1234"_s
+            << u"20240101-011|11111|;20240101-012|22222|10:12"_s << u"5:开奖号码不是5位数字"_s;
+        QTest::newRow("noise dated in a far year is no newest draw")
+            << u"44790901083 63299 72\n99991231-001 12345"_s << QString()
+            << u"1:期号的日期晚于明天;2:期号的日期晚于明天"_s;
+        QTest::newRow("tomorrow is taken, the day after is not")
+            << dayAfterToday(1) + u"-001 12345\n"_s + dayAfterToday(2) + u"-001 12345"_s
+            << dayAfterToday(1) + u"-001|12345|"_s << u"2:期号的日期晚于明天"_s;
+        QTest::newRow("sequence 000") << u"20240101-000 12345\n20240101000 12345"_s << QString()
+                                      << u"1:期号无法识别（应为8位日期加3位序号，如 20240101-001）;"
+                                         u"2:期号无法识别（应为8位日期加3位序号，如 20240101-001）"_s;
+        QTest::newRow("draw times")
+            << u"20240102-001 11111 9:05\n20240102-002 22222 23:59:59\n20240102-003 33333 2024-01-02 10:05\n"
+               u"20240102-004 44444 2024/01/02 10:05:30\n20240102-005 55555 72\n20240102-006 66666 24:00\n"
+               u"20240102-007 77777 10:60\n20240102-008 88888 2024-02-30 10:05\n20240102-009 99999 10:05 下午"_s
+            << u"20240102-001|11111|9:05;20240102-002|22222|23:59:59;20240102-003|33333|2024-01-02 10:05;"
+               u"20240102-004|44444|2024/01/02 10:05:30"_s
+            << u"5:开奖时间无法识别（应为 时:分、时:分:秒 或日期加时间）;"
+               u"6:开奖时间无法识别（应为 时:分、时:分:秒 或日期加时间）;"
+               u"7:开奖时间无法识别（应为 时:分、时:分:秒 或日期加时间）;"
+               u"8:开奖时间无法识别（应为 时:分、时:分:秒 或日期加时间）;"
+               u"9:开奖时间无法识别（应为 时:分、时:分:秒 或日期加时间）"_s;
         QTest::newRow("duplicates: the first stays, a conflict is named")
             << u"20240101-010 11111\n20240101-010 11111\n20240101010 22222"_s << u"20240101-010|11111|"_s
             << u"2:重复的开奖记录;3:期号 20240101-010 重复但开奖号码不同，保留先出现的 11111"_s;
@@ -116,11 +147,11 @@ private slots:
     void importGbkAndUtf8Bytes()
     {
         QFETCH(bool, gbk);
-        const QString text = u"# 历史开奖\r\n20240102-001，3，1，4，1，5，上午十点\r\n第一期 31415\r\n"_s;
+        const QString text = u"# 历史开奖\r\n20240102-001，3，1，4，1，5，10:00\r\n第一期 31415\r\n"_s;
         const QByteArray bytes = TextCodec::encode(text, gbk ? TextEncoding::Gb18030 : TextEncoding::Utf8);
         QCOMPARE(gbk, !TextCodec::isValidUtf8(bytes));
         const DrawImportResult result = DrawImport::parseBytes(bytes);
-        QCOMPARE(summary(result.draws), u"20240102-001|31415|上午十点"_s);
+        QCOMPARE(summary(result.draws), u"20240102-001|31415|10:00"_s);
         QCOMPARE(result.skipped.size(), 1);
         QCOMPARE(result.skipped[0].line, 3);
         QCOMPARE(result.skipped[0].text, u"第一期 31415"_s);
@@ -171,14 +202,101 @@ private slots:
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(
-            "20240105-001\t55555\t\n20240101-001\t11111\tx\nnot a draw\n20240107-001\t77777"); // no line end
+            "20240105-001\t55555\t\n20240101-001\t11111\t10:10\nnot a draw\n20240107-001\t77777"); // no line
+                                                                                                   // end
         file.close();
         const DrawStore store(fileName);
         QCOMPARE(store.append({draw(u"20240108-001", u"88888")}).added, 1);
         QCOMPARE(store.append({draw(u"20240106-001", u"66666")}).added, 1);
         const DrawStore::LoadResult loaded = store.load();
-        QCOMPARE(summary(loaded.draws), u"20240101-001|11111|x;20240105-001|55555|;20240106-001|66666|;"
+        QCOMPARE(summary(loaded.draws), u"20240101-001|11111|10:10;20240105-001|55555|;20240106-001|66666|;"
                                         u"20240107-001|77777|;20240108-001|88888|"_s);
+    }
+
+    // What an append finds in the store decides what it writes: every stored issue counts
+    // wherever its line stands, and every line of the store stays.
+    void appendReadsTheWholeStore_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("incoming"); // issue|number
+        QTest::addColumn<DrawStore::Status>("status");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray unordered = "20240101-005\t55555\t\r\n20240101-003\t33333\t\r\n";
+        QTest::newRow("out of order: a stored issue with another number is a conflict")
+            << unordered << u"20240101-005|12345"_s << DrawStore::Status::Unchanged << unordered;
+        QTest::newRow("out of order: a stored draw is stored")
+            << unordered << u"20240101-005|55555"_s << DrawStore::Status::Unchanged << unordered;
+        QTest::newRow("out of order: a new draw goes before the first later one")
+            << unordered << u"20240101-004|44444"_s << DrawStore::Status::Written
+            << QByteArray("20240101-004\t44444\t\r\n") + unordered;
+        QTest::newRow("a line that is no draw at the end stays")
+            << QByteArray("20240101-001\t11111\t\r\n# 手工补录\r\n") << u"20240101-002|22222"_s
+            << DrawStore::Status::Written
+            << QByteArray("20240101-001\t11111\t\r\n# 手工补录\r\n20240101-002\t22222\t\r\n");
+        QTest::newRow("a line that is no draw between draws stays")
+            << QByteArray("20240101-001\t11111\t\r\nx\r\n20240101-003\t33333\t") << u"20240101-002|22222"_s
+            << DrawStore::Status::Written
+            << QByteArray("20240101-001\t11111\t\r\nx\r\n20240101-002\t22222\t\r\n20240101-003\t33333\t\r\n");
+        QTest::newRow("an issue of sequence 000 is refused")
+            << unordered << u"20240101-000|12345"_s << DrawStore::Status::Unchanged << unordered;
+    }
+    void appendReadsTheWholeStore()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, incoming);
+        QFETCH(DrawStore::Status, status);
+        QFETCH(QByteArray, after);
+        const DrawStore store(newStore());
+        QVERIFY(QDir().mkpath(QFileInfo(store.fileName()).absolutePath()));
+        {
+            QFile file(store.fileName());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stored);
+        }
+        const DrawStore::AppendReport report =
+            store.append({{incoming.section(u'|', 0, 0), incoming.section(u'|', 1, 1), QString()}});
+        QCOMPARE(report.status, status);
+        QCOMPARE(readAll(store.fileName()), after);
+        if (status == DrawStore::Status::Unchanged)
+            QCOMPARE(report.conflicts.size() + report.alreadyStored + report.invalid.size(), 1);
+    }
+
+    // A lock file that names no owner (its writer was killed between creating it and writing its
+    // id, or it was damaged) is taken over once it has stayed so for a moment; before that it is
+    // a writer at work.
+    void ownerlessLockIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("ageMs");
+        QTest::addColumn<DrawStore::Status>("status");
+        QTest::newRow("empty, old") << QByteArray() << 5000 << DrawStore::Status::Written;
+        QTest::newRow("unreadable, old")
+            << QByteArray("\xff\xfe garbage") << 5000 << DrawStore::Status::Written;
+        QTest::newRow("empty, just made") << QByteArray() << 0 << DrawStore::Status::Busy;
+    }
+    void ownerlessLockIsTakenOver()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, ageMs);
+        QFETCH(DrawStore::Status, status);
+        const DrawStore store(newStore());
+        QVERIFY(QDir().mkpath(QFileInfo(store.fileName()).absolutePath()));
+        const auto leaveLock = [&] {
+            QFile lock(store.lockFileName());
+            return lock.open(QIODevice::WriteOnly) && lock.write(content) == content.size() &&
+                   lock.setFileTime(QDateTime::currentDateTime().addMSecs(-ageMs),
+                                    QFileDevice::FileModificationTime);
+        };
+        QVERIFY(leaveLock());
+        QCOMPARE(store.append({draw(u"20240101-001", u"11111")}, 0).status, status);
+        QCOMPARE(QFile::exists(store.lockFileName()), status == DrawStore::Status::Busy);
+        if (status == DrawStore::Status::Written) {
+            // An import (which waits for the lock) is not reported busy either.
+            QVERIFY(leaveLock());
+            const DrawStore::ImportReport report = store.importText("20240101-002 22222\r\n");
+            QCOMPARE(report.append.status, DrawStore::Status::Written);
+            QCOMPARE(summary(store.load().draws), u"20240101-001|11111|;20240101-002|22222|"_s);
+        }
     }
 
     void importTextReportsSkippedLines()

@@ -6,6 +6,8 @@
 #include "SystemClass.h"
 #include "WindowFixture.h"
 #include "WindowShot.h"
+#include "draws/DrawCache.h"
+#include "draws/DrawStore.h"
 #include "setwork/SetText.h"
 
 #include <QAction>
@@ -54,6 +56,35 @@ void writeDraw(const WindowFixture& fixture, const QString& qh, const QString& j
     ini.WriteIniKey(u"user"_s, u"latesttm"_s, tm);
 }
 
+// A whole record as the feed service writes it: the draw of sequence `newest` of 2013-08-23
+// and the nine before it, the issue keys first.
+void writeRecord(const WindowFixture& fixture, int newest)
+{
+    QList<SystemClass::KeyValue> keys;
+    const QStringList names = DrawCache::drawKeys();
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int k = 0; k <= DrawHistory::kPredecessors; ++k) {
+            const int sequence = newest - k;
+            const QString value = kind == 0   ? u"20130823-%1"_s.arg(sequence, 3, 10, QLatin1Char('0'))
+                                  : kind == 1 ? u"%1"_s.arg(sequence * 7, 5, 10, QLatin1Char('0'))
+                                              : u"10:%1"_s.arg(sequence, 2, 10, QLatin1Char('0'));
+            keys.append({names.at(kind * (DrawHistory::kPredecessors + 1) + k), value});
+        }
+    }
+    SystemClass ini;
+    ini.setINIFileName(fixture.dir().iniPath());
+    QVERIFY(ini.WriteIniKeys(u"user"_s, keys));
+}
+
+// The issues of data/draws.txt, in the order of the file.
+QStringList storedIssues(const WindowFixture& fixture)
+{
+    QStringList issues;
+    for (const DrawRecord& draw : DrawStore(DrawStore::pathIn(fixture.dir().path())).load().draws)
+        issues << draw.qh;
+    return issues;
+}
+
 QString autoMessage(const QString& head, const QString& draw, const QString& count, const QString& verdict)
 {
     return head + u"\r\n本期开奖号为： "_s + draw + u"\r\n您的大底号码共"_s + count + verdict +
@@ -79,6 +110,7 @@ private slots:
     void manualWinCheck_data();
     void manualWinCheck();
     void pollTakesInDrawAndChecks();
+    void pollStoresEveryDrawOfTheRecord();
     void historyReopensRow();
     void historyShowsTimesInChineseForm();
 };
@@ -388,6 +420,27 @@ void TestResultArea::pollTakesInDrawAndChecks()
     writeDraw(fixture, u"20130823-003"_s, u"00000"_s, u"10:25:00"_s);
     QTRY_COMPARE(fixture.find<QLabel>(u"lbl_qihao"_s)->text(), u"20130823-003"_s);
     QCOMPARE(fixture.messages().count(), 2);
+}
+
+// Draws the window never saw as the newest (the feed service was stopped, or wrote several
+// draws between two ticks) reach the long history too: every draw of each record read.
+void TestResultArea::pollStoresEveryDrawOfTheRecord()
+{
+    WindowFixture fixture;
+    QVERIFY(fixture.window().initialize());
+    fixture.window().drawPoll().setInterval(20);
+    QStringList expected;
+    for (int sequence = 1; sequence <= 16; ++sequence)
+        expected << u"20130823-%1"_s.arg(sequence, 3, 10, QLatin1Char('0'));
+
+    writeRecord(fixture, 10); // read whole at the first tick
+    QTRY_COMPARE(storedIssues(fixture), expected.mid(0, 10));
+    writeRecord(fixture, 13); // the first change: the cache reloads the record
+    QTRY_COMPARE(fixture.find<QLabel>(u"lbl_qihao"_s)->text(), u"20130823-013"_s);
+    QTRY_COMPARE(storedIssues(fixture), expected.mid(0, 13));
+    writeRecord(fixture, 16); // a later change: the cache only shifts in the newest draw
+    QTRY_COMPARE(fixture.find<QLabel>(u"lbl_qihao"_s)->text(), u"20130823-016"_s);
+    QTRY_COMPARE(storedIssues(fixture), expected);
 }
 
 void TestResultArea::historyReopensRow()
