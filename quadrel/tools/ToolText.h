@@ -7,10 +7,9 @@ class QMenu;
 class QPlainTextEdit;
 class NumberTarget;
 
-// Small helpers the number tool windows share: the clipboard, counts, saving a text file and
-// the export menu ("导出号码至文件", "导出号码至【定直选号码】", "导出号码至【杀直选号码】").
+// Small helpers the number tool windows share: copying to the clipboard, counts, saving a
+// text file and the export menu ("导出号码至文件", "导出号码至【定直选号码】", "导出号码至【杀直选号码】").
 namespace ToolText {
-QString clipboardText();
 void setClipboardText(const QString& text);
 
 // Numbers in a set text (pieces between single spaces, the empty ones not counted).

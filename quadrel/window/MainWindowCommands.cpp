@@ -14,6 +14,7 @@
 #include "UpdateLauncher.h"
 #include "model/ConditionImport.h"
 #include "model/PageClearing.h"
+#include "setwork/TextLimit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,10 +31,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Texts larger than this are no condition list a player pastes; reading them would only
-// freeze the window.
-constexpr qsizetype kMaxImportText = 1024 * 1024;
-
 // The keys of "二维码转入设置", in the order of the setting qr_target ("1" to "4").
 const QStringList& qrTargetKeys()
 {
@@ -218,7 +215,7 @@ void MainWindow::clearAllConditions()
 void MainWindow::importConditions()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    if (text.size() > kMaxImportText) {
+    if (!TextLimit::fits(text.size())) {
         Notice::info(u"外部数据过大，请检查后重新操作！"_s);
         return;
     }

@@ -4,6 +4,7 @@
 #include "FileC.h"
 #include "FileDialog.h"
 #include "Notice.h"
+#include "PasteGuard.h"
 #include "ResultArea.h"
 #include "ResultView.h"
 #include "WinCheckPanel.h"
@@ -116,7 +117,8 @@ void ResultCommands::cut()
 
 void ResultCommands::paste()
 {
-    m_area->setResult(QGuiApplication::clipboard()->text());
+    if (const std::optional<QString> text = PasteGuard::clipboardText())
+        m_area->setResult(*text);
 }
 
 void ResultCommands::copyAll()
