@@ -3,10 +3,12 @@
 #include "MessageSink.h"
 #include "ResultArea.h"
 #include "ResultView.h"
+#include "SharedTables.h"
 #include "model/SchemeFile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -106,6 +108,49 @@ void BM_RunHeavyUntilDrawn(benchmark::State& state)
     state.counters["count"] = count;
 }
 BENCHMARK(BM_RunHeavyUntilDrawn)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// "计算" on the heavy scheme, the whole F5 path (the pages read into the model, the run, the
+// result shown): the first run after start-up and the mean of the runs after it. Only the
+// first run of a process meets unbuilt shared tables, so run each case in a process of its own:
+//   bench_window --benchmark_filter='BM_FirstAndLaterRuns/wait:0'   F5 at once after start-up
+//   bench_window --benchmark_filter='BM_FirstAndLaterRuns/wait:1'   F5 once the start-up build is done
+void BM_FirstAndLaterRuns(benchmark::State& state)
+{
+    constexpr int kLaterRuns = 20;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShownWindow shown;
+        MainWindow& window = shown.window;
+        window.openScheme(shown.folder.schemePath());
+        if (state.range(0) != 0)
+            while (!SharedTables::ready())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        auto runUntilDrawn = [&window] {
+            QElapsedTimer timer;
+            timer.start();
+            QEventLoop loop;
+            QObject::connect(&window, &MainWindow::runFinished, &loop, &QEventLoop::quit);
+            window.runFilter();
+            loop.exec();
+            window.resultArea()->view()->repaint();
+            return double(timer.nsecsElapsed()) / 1e6;
+        };
+        state.ResumeTiming();
+        state.counters["first_ms"] = runUntilDrawn();
+        state.PauseTiming();
+        double later = 0;
+        for (int i = 0; i < kLaterRuns; ++i)
+            later += runUntilDrawn();
+        state.counters["later_ms"] = later / kLaterRuns;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstAndLaterRuns)
+    ->ArgName("wait")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ShowFullResult(benchmark::State& state)
 {

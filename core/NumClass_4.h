@@ -164,6 +164,13 @@ public:
     QString Dadi_RongCuoA(int n1_, int n2_, int ap, MembershipTable& str) const;
     QStringList Convert_to_xtZuXuan(const QString& x) const;
 
+    // ---- Shared tables --------------------------------------------------------------------
+    // Builds the tables the operations build on first use (see SharedTables).
+    static void buildOperationTables();
+
 private:
+    static void buildCombinationTables();
+    static void buildPositionalTables();
+
     QRandomGenerator m_random{QRandomGenerator::securelySeeded()};
 };

@@ -229,19 +229,25 @@ void tickHitCount(CandidateTable& haoma, HitString kind, const QString& values, 
     Marking::tick(haoma.slot(ColIndex), haoma.candidates(), hitCountListed(kind, values, cf == -1, chushu));
 }
 
-// Numbers covered by one compound bet (four digit groups, "*" or "/" between them); an empty
-// set when the bet does not have exactly four groups.
 // The digit groups of one compound bet; "*" separates like "/".
-QStringList betGroups(const QString& lj)
+QList<QStringView> betGroups(QStringView lj)
 {
-    QString text = lj;
-    text.replace(u'*', u'/');
-    return text.split(u'/');
+    QList<QStringView> groups;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= lj.size(); ++i) {
+        if (i == lj.size() || lj[i] == u'/' || lj[i] == u'*') {
+            groups.append(lj.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    return groups;
 }
 
-NumberSet coveredByBet(const QString& lj)
+// Numbers covered by one compound bet (four digit groups, "*" or "/" between them); an empty
+// set when the bet does not have exactly four groups.
+NumberSet coveredByBet(QStringView lj)
 {
-    const QStringList groups = betGroups(lj);
+    const QList<QStringView> groups = betGroups(lj);
     if (groups.size() != 4)
         return NumberSet();
     const auto& attrs = NumberAttributes::instance();
@@ -257,7 +263,7 @@ NumberSet coveredByBet(const QString& lj)
     return covered;
 }
 
-void strikeBet(const QString& lj, CandidateTable& haoma, int ColIndex, int flag)
+void strikeBet(QStringView lj, CandidateTable& haoma, int ColIndex, int flag)
 {
     const NumberSet covered = coveredByBet(lj);
     Marking::strike(haoma.slot(ColIndex), haoma.candidates(), flag != 0 ? covered : ~covered);
@@ -273,13 +279,13 @@ void showDecompositionFormatMessage()
 
 // One decomposition line "A/B": every number must draw digits from both groups; numbers of four
 // equal digits always pass. False (nothing marked) when the line has no "/".
-bool strikeDecomposition(const QString& line, CandidateTable& haoma, int ColIndex)
+bool strikeDecomposition(QStringView line, CandidateTable& haoma, int ColIndex)
 {
     const qsizetype slash = line.indexOf(u'/');
     if (slash < 0)
         return false;
-    const QStringView groupA = QStringView(line).left(slash);
-    QStringView groupB = QStringView(line).mid(slash + 1);
+    const QStringView groupA = line.left(slash);
+    QStringView groupB = line.mid(slash + 1);
     const qsizetype nextSlash = groupB.indexOf(u'/');
     if (nextSlash >= 0)
         groupB = groupB.left(nextSlash);
@@ -293,6 +299,11 @@ bool strikeDecomposition(const QString& line, CandidateTable& haoma, int ColInde
 
 } // namespace
 
+void NumClass_4::buildCombinationTables()
+{
+    tables();
+}
+
 void NumClass_4::op_LiangMaX(CandidateTable& haoma, const QString& lm, int ColIndex, int flag) const
 {
     if (lm.isEmpty() || !validSlot(haoma, ColIndex))
@@ -300,15 +311,13 @@ void NumClass_4::op_LiangMaX(CandidateTable& haoma, const QString& lm, int ColIn
     const auto& attrs = NumberAttributes::instance();
     const auto& t = tables();
 
-    QStringList codes;
-    const auto separator = std::find_if(lm.cbegin(), lm.cend(), [](QChar c) { return NumberText::digitOrNone(c) < 0; });
-    if (separator == lm.cend())
-        codes.append(lm);
-    else
-        codes = lm.split(*separator);
+    // The first non-digit separates the codes; the codes are read as views, one at a time.
+    const auto separator =
+        std::find_if(lm.cbegin(), lm.cend(), [](QChar c) { return NumberText::digitOrNone(c) < 0; });
+    const QChar codeSeparator = separator == lm.cend() ? QChar() : *separator;
 
     NumberSet matching;
-    for (const QString& code : std::as_const(codes)) {
+    for (QStringView code : QStringView(lm).tokenize(codeSeparator)) {
         if (code.isEmpty())
             continue;
         const int first = NumberText::digitOrNone(code.front());
@@ -333,8 +342,7 @@ void NumClass_4::op_SanMaA(CandidateTable& haoma, const QString& SanMa, int ColI
         return;
     const auto& containment = ContainmentTable::instance();
     NumberSet listed;
-    const QStringList pieces = SanMa.split(u' ', Qt::SkipEmptyParts);
-    for (const QString& piece : pieces) {
+    for (QStringView piece : QStringView(SanMa).tokenize(u' ', Qt::SkipEmptyParts)) {
         bool ok = false;
         const int k = piece.toInt(&ok);
         if (ok && k >= 0 && k < ContainmentTable::kSize)
@@ -454,11 +462,8 @@ bool NumClass_4::op_FenJieShi(const QString& x, CandidateTable& haoma, int ColIn
 {
     if (flag != 0 || !validSlot(haoma, ColIndex))
         return true;
-    const QString text = Format_Enter(x);
-    const QStringList lines = text.contains(u"\r\n"_s) ? text.split(u"\r\n"_s) : QStringList{text};
-    for (const QString& line : lines) {
-        if (line.isEmpty())
-            continue;
+    // Line by line over views of the text: a long text costs no list of line copies.
+    for (QStringView line : QStringView(x).tokenize(u"\r\n"_s, Qt::SkipEmptyParts)) {
         if (!strikeDecomposition(line, haoma, ColIndex)) {
             showDecompositionFormatMessage();
             return false;
@@ -482,8 +487,7 @@ void NumClass_4::op_LJA(const QString& lj, CandidateTable& haoma, int ColIndex, 
 {
     if (!validSlot(haoma, ColIndex))
         return;
-    const QStringList lines = lj.split(u"\r\n"_s, Qt::SkipEmptyParts);
-    for (const QString& line : lines)
+    for (QStringView line : QStringView(lj).tokenize(u"\r\n"_s, Qt::SkipEmptyParts))
         strikeBet(line, haoma, ColIndex, flag);
 }
 
@@ -498,7 +502,7 @@ bool NumClass_4::pd_lj(const QString& haoma, const QString& lj) const
 {
     if (haoma.size() < 4)
         return false;
-    const QStringList groups = betGroups(lj);
+    const QList<QStringView> groups = betGroups(lj);
     if (groups.size() != 4)
         return false;
     for (int k = 0; k < 4; ++k)

@@ -525,6 +525,18 @@ NumberSet numbersWhere(const AttributeColumn& a, const AttributeColumn& b, Holds
 
 } // namespace
 
+void NumClass_4::buildPositionalTables()
+{
+    PairCodeSets::instance();
+    relationAttribute(QString());
+}
+
+void NumClass_4::buildOperationTables()
+{
+    buildCombinationTables();
+    buildPositionalTables();
+}
+
 void NumClass_4::op_dingweiA(const QString& x, int position, CandidateTable& haoma, int ColIndex,
                              int flag) const
 {

@@ -2,9 +2,8 @@
 
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
+#include "widgets/PasteGuard.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -43,5 +42,5 @@ bool BatchForm::apply(const BatchLines::Outcome& outcome)
 
 void BatchForm::pasteClipboard()
 {
-    m_entry->setPlainText(QGuiApplication::clipboard()->text());
+    PasteGuard::replaceText(m_entry);
 }

@@ -6,6 +6,7 @@
 #include "toolrules/NumberScan.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
+#include "widgets/PasteGuard.h"
 #include "widgets/ToleranceRange.h"
 
 #include <QCheckBox>
@@ -114,8 +115,7 @@ PairCodeWindow::PairCodeWindow(int width, QWidget* owner)
         clip->clear();
         clip->setText(m_entry->toPlainText());
     });
-    connect(keys[1], &QPushButton::clicked, this,
-            [this] { m_entry->setPlainText(QGuiApplication::clipboard()->text()); });
+    connect(keys[1], &QPushButton::clicked, this, [this] { PasteGuard::replaceText(m_entry); });
     connect(keys[2], &QPushButton::clicked, m_entry, &QPlainTextEdit::clear);
     connect(keys[3], &QPushButton::clicked, this, &PairCodeWindow::normalise);
     connect(keys[4], &QPushButton::clicked, this, &PairCodeWindow::addRow);

@@ -5,10 +5,15 @@ namespace Col = ListColumns;
 
 namespace {
 
-// The rows of a multi-line field under group tolerance: its non-empty lines.
-QStringList nonEmptyLines(const QString& text)
+// The rows of a multi-line field under group tolerance: its non-empty lines, as views into the
+// field's text (no copy per line); none without tolerance, where the text goes whole.
+QList<QStringView> toleranceRows(const QString& text, bool tolerance)
 {
-    return text.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QList<QStringView> lines;
+    if (tolerance)
+        for (QStringView line : QStringView(text).tokenize(u"\r\n"_s, Qt::SkipEmptyParts))
+            lines.append(line);
+    return lines;
 }
 
 using CodeOp = void (NumClass_4::*)(CandidateTable&, const QString&, int, int) const;
@@ -105,12 +110,12 @@ Result zhixuanLajiFushi(GroupRun& run)
     if (m.fe_ljfs.isEmpty())
         return std::nullopt;
     const bool kill = m.rb_fs == 1;
-    const QStringList lines = nonEmptyLines(m.fe_ljfs);
+    const QList<QStringView> lines = toleranceRows(m.fe_ljfs, m.cb_fsrc);
     RowEvaluation::strikeRows(
         run, m.cb_fsrc ? int(lines.size()) : 1, RowEvaluation::rangeIf(m.cb_fsrc, m.fe_fsrc[0], m.fe_fsrc[1]),
         [&](int) { run.library.op_LJA(m.fe_ljfs, run.haoma, run.slot, modeFlag(kill)); },
         [&](int r, CandidateTable& side, int column) {
-            run.library.op_LJA_single(lines[r], side, column, modeFlag(kill));
+            run.library.op_LJA_single(lines[r].toString(), side, column, modeFlag(kill));
         });
     return GroupSummary{{}, u"无"_s, m.fe_ljfs, kill ? u"杀"_s : u"定"_s};
 }
@@ -121,13 +126,13 @@ Result fenjieshi(GroupRun& run)
     const ConditionModel& m = run.model;
     if (m.fe_fenjieshi.isEmpty())
         return std::nullopt;
-    const QStringList lines = nonEmptyLines(m.fe_fenjieshi);
+    const QList<QStringView> lines = toleranceRows(m.fe_fenjieshi, m.cb_fjsrc);
     RowEvaluation::strikeRows(
         run, m.cb_fjsrc ? int(lines.size()) : 1,
         RowEvaluation::rangeIf(m.cb_fjsrc, m.fe_fjsrc[0], m.fe_fjsrc[1]),
         [&](int) { run.library.op_FenJieShi(m.fe_fenjieshi, run.haoma, run.slot, modeFlag(false)); },
         [&](int r, CandidateTable& side, int column) {
-            run.library.op_FenJieShi_single(lines[r], side, column, modeFlag(false));
+            run.library.op_FenJieShi_single(lines[r].toString(), side, column, modeFlag(false));
         });
     return GroupSummary{{}, u"无"_s, m.fe_fenjieshi, u"保留"_s};
 }

@@ -1,6 +1,7 @@
 #include "CharacterReplaceDialog.h"
 
 #include "Notice.h"
+#include "PasteGuard.h"
 #include "QuestionBox.h"
 #include "ToolText.h"
 #include "toolrules/CharacterWorkbench.h"
@@ -66,10 +67,14 @@ CharacterReplaceDialog::CharacterReplaceDialog(QWidget* parent)
     rg->addWidget(m_replaceFree, 1, 3);
     rg->addWidget(pasteReplace, 1, 4);
     rg->addWidget(runReplace, 2, 3, 1, 2);
-    connect(pasteFind, &QPushButton::clicked, this,
-            [this] { m_findFree->setText(ToolText::clipboardText()); });
-    connect(pasteReplace, &QPushButton::clicked, this,
-            [this] { m_replaceFree->setText(ToolText::clipboardText()); });
+    connect(pasteFind, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> text = PasteGuard::clipboardText())
+            m_findFree->setText(*text);
+    });
+    connect(pasteReplace, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> text = PasteGuard::clipboardText())
+            m_replaceFree->setText(*text);
+    });
     connect(runReplace, &QPushButton::clicked, this, &CharacterReplaceDialog::replace);
 
     auto* columnBox = new QGroupBox(QStringLiteral("列操作"), this);
@@ -89,7 +94,7 @@ CharacterReplaceDialog::CharacterReplaceDialog(QWidget* parent)
     operationChanged(m_operation->currentText());
 
     auto copy = [this] { ToolText::setClipboardText(m_text->toPlainText()); };
-    auto paste = [this] { m_text->setPlainText(ToolText::clipboardText()); };
+    auto paste = [this] { PasteGuard::replaceText(m_text); };
     auto clear = [this] { m_text->clear(); };
     auto* buttons = new QHBoxLayout;
     for (auto [caption, slot] : {std::pair<QString, std::function<void()>>{QStringLiteral("复制"), copy},

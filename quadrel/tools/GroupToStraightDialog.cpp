@@ -1,6 +1,7 @@
 #include "GroupToStraightDialog.h"
 
 #include "NumberText.h"
+#include "PasteGuard.h"
 #include "ToolText.h"
 #include "toolrules/Conversions.h"
 
@@ -24,7 +25,7 @@ GroupToStraightDialog::GroupToStraightDialog(QWidget* parent)
     auto* normaliseButton = new QPushButton(QStringLiteral("号码规范化处理"), this);
     auto* run = new QPushButton(QStringLiteral(">>>>转成直选号码 >>>>"), this);
     auto* copy = new QPushButton(QStringLiteral("复制直选号码"), this);
-    connect(paste, &QPushButton::clicked, this, [this] { m_group->setPlainText(ToolText::clipboardText()); });
+    connect(paste, &QPushButton::clicked, this, [this] { PasteGuard::replaceText(m_group); });
     connect(normaliseButton, &QPushButton::clicked, this, &GroupToStraightDialog::normalise);
     connect(run, &QPushButton::clicked, this, &GroupToStraightDialog::convert);
     connect(copy, &QPushButton::clicked, this,
@@ -61,8 +62,7 @@ void GroupToStraightDialog::addContextMenu(QPlainTextEdit* edit)
     auto* menu = new QMenu(edit);
     menu->addAction(QStringLiteral("复制号码"), edit,
                     [edit] { ToolText::setClipboardText(edit->toPlainText()); });
-    menu->addAction(QStringLiteral("粘贴号码"), edit,
-                    [edit] { edit->setPlainText(ToolText::clipboardText()); });
+    menu->addAction(QStringLiteral("粘贴号码"), edit, [edit] { PasteGuard::replaceText(edit); });
     menu->addAction(QStringLiteral("清空号码"), edit, [edit] { edit->clear(); });
     connect(edit, &QWidget::customContextMenuRequested, menu,
             [edit, menu](const QPoint& at) { menu->popup(edit->mapToGlobal(at)); });

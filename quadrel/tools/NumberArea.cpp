@@ -1,6 +1,7 @@
 #include "NumberArea.h"
 
 #include "NumberText.h"
+#include "PasteGuard.h"
 #include "ToolText.h"
 
 #include <QHBoxLayout>
@@ -36,7 +37,10 @@ QPushButton* NumberArea::addButton(const QString& caption)
 QPushButton* NumberArea::addPaste()
 {
     QPushButton* b = addButton(QStringLiteral("粘贴"));
-    connect(b, &QPushButton::clicked, this, [this] { setText(ToolText::clipboardText()); });
+    connect(b, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> text = PasteGuard::clipboardText())
+            setText(*text);
+    });
     return b;
 }
 

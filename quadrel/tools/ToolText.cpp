@@ -13,11 +13,6 @@
 
 namespace ToolText {
 
-QString clipboardText()
-{
-    return QGuiApplication::clipboard()->text();
-}
-
 void setClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->clear();

@@ -10,7 +10,6 @@ class NumberTarget;
 // Small helpers the number tool windows share: the clipboard, saving a text file and
 // the export menu ("导出号码至文件", "导出号码至【定直选号码】", "导出号码至【杀直选号码】").
 namespace ToolText {
-QString clipboardText();
 void setClipboardText(const QString& text);
 
 // Save dialog with the text-file filter, then the text written; false when cancelled or failed

@@ -9,6 +9,7 @@
 #include "HistoryPage.h"
 #include "Notice.h"
 #include "OverallToleranceEditor.h"
+#include "PasteGuard.h"
 #include "ProcessEnd.h"
 #include "QuestionBox.h"
 #include "ResultArea.h"
@@ -57,6 +58,8 @@ MainWindow::MainWindow(const QString& programDir, QWidget* parent)
     setWindowTitle(QStringLiteral("Quadrel 四星过滤"));
     setWindowIcon(QIcon(QDir(programDir).filePath(QStringLiteral("lm2.ico"))));
 
+    // No paste into any field of this window or the windows it opens freezes it.
+    PasteGuard::install();
     setCentralWidget(buildCentral());
     buildMenus();
     buildStatusBar();

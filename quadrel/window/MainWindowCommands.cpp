@@ -15,6 +15,7 @@
 #include "model/ConditionImport.h"
 #include "model/PageClearing.h"
 #include "setwork/SetText.h"
+#include "setwork/TextLimit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,10 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Texts larger than this are no condition list a player pastes; reading them would only
-// freeze the window.
-constexpr qsizetype kMaxImportText = 1024 * 1024;
-
 // The keys of "二维码转入设置", in the order of the setting qr_target ("1" to "4").
 const QStringList& qrTargetKeys()
 {
@@ -227,7 +224,7 @@ void MainWindow::clearAllConditions()
 void MainWindow::importConditions()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    if (text.size() > kMaxImportText) {
+    if (!TextLimit::fits(text.size())) {
         Notice::info(u"外部数据过大，请检查后重新操作！"_s);
         return;
     }

@@ -4,6 +4,7 @@
 #include "FileC.h"
 #include "FileDialog.h"
 #include "Notice.h"
+#include "PasteGuard.h"
 #include "ResultArea.h"
 #include "ResultView.h"
 #include "WinCheckPanel.h"
@@ -118,12 +119,14 @@ void ResultCommands::cut()
 
 void ResultCommands::paste()
 {
-    const QString text = QGuiApplication::clipboard()->text();
-    if (SetText::looksBinary(text)) {
+    const std::optional<QString> text = PasteGuard::clipboardText();
+    if (!text)
+        return;
+    if (SetText::looksBinary(*text)) {
         Notice::info(u"剪贴板中的内容不是号码文本，未粘贴，请检查！"_s);
         return;
     }
-    m_area->setResult(text);
+    m_area->setResult(*text);
 }
 
 void ResultCommands::copyAll()

@@ -1,9 +1,14 @@
 #include "RunController.h"
 
+#include "SharedTables.h"
+
 #include <QtConcurrent/QtConcurrentRun>
 
 RunController::RunController(QObject* parent) : QObject(parent), m_run(std::make_unique<FilterRun>())
 {
+    // The shared tables are built at start-up on a pool thread, so the player's first run
+    // finds them ready (or waits for the one still being built) instead of building them.
+    m_tables = QtConcurrent::run(&SharedTables::buildAll);
     connect(&m_watcher, &QFutureWatcher<RunOutcome>::finished, this, [this] {
         m_running = false;
         emit finished(m_watcher.result());

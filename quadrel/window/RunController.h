@@ -24,6 +24,8 @@ public:
     bool start(const ConditionModel& model, const RunContext& context);
     // Blocks until a running run ends; only for closing and tests.
     void waitForFinished();
+    // The start-up build of the shared tables.
+    QFuture<void> tablesBuilt() const { return m_tables; }
 
 signals:
     void finished(const RunOutcome& outcome);
@@ -31,5 +33,6 @@ signals:
 private:
     std::unique_ptr<FilterRun> m_run;
     QFutureWatcher<RunOutcome> m_watcher;
+    QFuture<void> m_tables;
     bool m_running = false;
 };

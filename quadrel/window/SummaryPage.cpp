@@ -74,7 +74,10 @@ void SummaryPage::setRecords(const QList<SummaryRecord>& records)
         item->setText(ZhiBiaoBianHao, record.xuhao);
         item->setText(ZhuLeiXing, record.maintype);
         item->setText(ZiLeiXing, record.subtype);
-        item->setText(ZhiBiaoNeiRong, record.zhibiao);
+        item->setText(ZhiBiaoNeiRong, record.zhibiao.size() <= kShownContent
+                                          ? record.zhibiao
+                                          : record.zhibiao.left(kShownContent) + QStringLiteral("…"));
+        item->setData(ZhiBiaoNeiRong, Qt::UserRole, record.zhibiao);
         item->setText(CaoZuoFangShi, record.caozuo);
         items << item;
     }
@@ -102,9 +105,10 @@ QList<SummaryRecord> SummaryPage::records() const
     QList<SummaryRecord> result;
     for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* item = m_list->topLevelItem(r);
-        result << SummaryRecord{item->text(ZhiBiaoBianHao), item->text(ZhuLeiXing),
-                                item->text(ZiLeiXing),      item->text(ZhiBiaoNeiRong),
-                                item->text(CaoZuoFangShi),  item->checkState(XuHao) == Qt::Checked};
+        result << SummaryRecord{
+            item->text(ZhiBiaoBianHao), item->text(ZhuLeiXing),
+            item->text(ZiLeiXing),      item->data(ZhiBiaoNeiRong, Qt::UserRole).toString(),
+            item->text(CaoZuoFangShi),  item->checkState(XuHao) == Qt::Checked};
     }
     return result;
 }

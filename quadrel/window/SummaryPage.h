@@ -30,6 +30,11 @@ public:
     // Shows the mark the row carries after a check change was handled.
     void setRowChecked(int row, bool checked);
 
+    // The 指标内容 column shows at most this many characters of a condition text (more than a
+    // screen's width); the row keeps the whole text for saving the summary. Laying out a field
+    // of megabytes in the list would take the window's memory.
+    static constexpr qsizetype kShownContent = 256;
+
 signals:
     // The user changed the check mark of a row.
     void rowCheckChanged(int row, const QString& xuhao, bool checked);

@@ -1,5 +1,7 @@
 #include "MultiLineField.h"
 
+#include "widgets/PasteGuard.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -33,7 +35,8 @@ void MultiLineField::copyToClipboard() const
 
 void MultiLineField::pasteFromClipboard()
 {
-    setModelText(QGuiApplication::clipboard()->text());
+    if (const std::optional<QString> text = PasteGuard::clipboardText())
+        setModelText(*text);
 }
 
 void MultiLineField::mouseDoubleClickEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include "EntryNotice.h"
 #include "EntryTextField.h"
 #include "pages/shapes/EditorButton.h"
+#include "widgets/PasteGuard.h"
 #include "widgets/ToleranceRange.h"
 #include "widgets/ToleranceSwitchSet.h"
 
@@ -126,7 +127,7 @@ void CodeListEditor::copyClicked()
 
 void CodeListEditor::pasteClicked()
 {
-    m_field->setPlainText(QGuiApplication::clipboard()->text());
+    PasteGuard::replaceText(m_field);
 }
 
 ConditionRows CodeListEditor::rows() const

@@ -1,9 +1,8 @@
 #include "FourFields.h"
 
 #include "widgets/Notice.h"
+#include "widgets/PasteGuard.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 
 FourFields::FourFields(const QString& name, QWidget* parent)
@@ -31,8 +30,10 @@ void FourFields::clear()
 
 void FourFields::paste()
 {
-    const std::optional<SupplementRows::Fields> pieces =
-        SupplementRows::splitPaste(QGuiApplication::clipboard()->text());
+    const std::optional<QString> text = PasteGuard::clipboardText();
+    if (!text)
+        return;
+    const std::optional<SupplementRows::Fields> pieces = SupplementRows::splitPaste(*text);
     if (!pieces) {
         Notice::info(SupplementRows::pasteRefusedMessage());
         return;

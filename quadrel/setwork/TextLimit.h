@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// How much text a field takes in one paste or import. A player's lists stay under 100 KB and
+// a whole result (10,000 numbers with their separators) is about 50 KB; a text many times that
+// is no list, and laying it out or reading it would freeze the window and hold its memory.
+namespace TextLimit {
+
+// Characters (UTF-16 units), the same bound for every paste path and the condition import.
+inline constexpr qsizetype kMaxChars = 1024 * 1024;
+
+inline bool fits(qsizetype chars)
+{
+    return chars <= kMaxChars;
+}
+
+// The refusal of a paste beyond the bound.
+inline QString pasteTooLargeMessage()
+{
+    return QStringLiteral("粘贴的内容过大（超过 1 MB），请检查后重新操作！");
+}
+
+} // namespace TextLimit
