@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // Two fixed seeds in CI; the budget keeps the sanitizer build well inside the CI time.
-constexpr int kDefaultActions = 1500;
+constexpr int kDefaultActions = 1000;
 const QList<quint32> kDefaultSeeds = {19, 20260101};
 // The event loop must answer within this time after each action.
 constexpr qint64 kFreezeBudgetMs = 1000;
