@@ -67,14 +67,14 @@ bool isExcluded(const QObject* object)
     return MonkeyActions::excludedNames().contains(object->objectName());
 }
 
-// A single-line field keeps its first maxLength() characters of any text. Cutting a longer
+// A single-line field takes only as much of a text as fits its maxLength(). Cutting a longer
 // text costs Qt about 1.5 s under AddressSanitizer for 140,000 characters (45 ms without), a
 // cost of the sanitizer and not of the program, so the monkey hands such a field at most what
-// it keeps.
+// it would keep.
 QString fitted(QWidget* field, const QString& text)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(field))
-        return text.left(edit->maxLength());
+        return text.left(qMax(0, edit->maxLength() - int(edit->text().size() - edit->selectedText().size())));
     return text;
 }
 
@@ -238,7 +238,8 @@ QString MonkeyActions::pasteText(QWidget* window)
     }
     QGuiApplication::clipboard()->setText(fitted(field, text));
     QWidget* target = focusTarget(field);
-    const QString what = announce(u"paste "_s + shown(text) + u" into " + describe(field));
+    const QString what =
+        announce(u"paste "_s + shown(QGuiApplication::clipboard()->text()) + u" into " + describe(field));
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     return what;

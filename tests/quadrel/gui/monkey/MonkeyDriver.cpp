@@ -22,6 +22,9 @@ void writeFile(const QString& path, const QByteArray& bytes)
         file.write(bytes);
 }
 
+// Far beyond any slowness of a loaded machine: only a window thread that stopped turns.
+constexpr int kHangSeconds = 120;
+
 bool isPlayerWindow(const QWidget* widget)
 {
     return widget->isVisible() && widget->isWindow() && !qobject_cast<const QMenu*>(widget) &&
@@ -32,7 +35,9 @@ bool isPlayerWindow(const QWidget* widget)
 
 MonkeyDriver::MonkeyDriver(MainWindow& main, quint32 seed, qint64 freezeBudgetMs)
     : m_main(main), m_random(seed),
-      m_actions(main, m_random, [this](const QString& action) { announce(action); }), m_checks(freezeBudgetMs)
+      m_actions(main, m_random, [this](const QString& action) { announce(action); }),
+      m_checks(freezeBudgetMs),
+      m_hangGuard(std::chrono::seconds(kHangSeconds), [this] { m_log.writeToStandardError(); })
 {
     m_log.setSeed(seed);
     writeSampleFiles();
@@ -99,6 +104,7 @@ void MonkeyDriver::run(const Budget& budget)
 
 void MonkeyDriver::step()
 {
+    m_hangGuard.alive();
     m_checks.sweep(m_lastAction);
     const bool outOfTime = m_budget.seconds > 0 && m_total.elapsed() > m_budget.seconds * 1000;
     if (m_done >= m_budget.actions || outOfTime) {

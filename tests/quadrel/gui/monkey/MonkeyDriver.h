@@ -2,6 +2,7 @@
 
 #include "MonkeyActions.h"
 #include "MonkeyChecks.h"
+#include "MonkeyHangGuard.h"
 #include "MonkeyLog.h"
 #include "MonkeyRandom.h"
 
@@ -60,4 +61,5 @@ private:
     bool m_announced = false;
     bool m_finished = false;
     QEventLoop* m_loop = nullptr;
+    MonkeyHangGuard m_hangGuard;
 };

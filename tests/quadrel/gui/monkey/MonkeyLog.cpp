@@ -51,12 +51,15 @@ QString MonkeyLog::report() const
 
 void MonkeyLog::writeOnDeath()
 {
-    if (!s_current)
-        return;
-    const MonkeyLog& log = *s_current;
-    std::fprintf(stderr, "monkey seed %u, last actions:\n", log.m_seed);
-    const int first = log.m_count > kKept ? log.m_count - kKept : 0;
-    for (int i = first; i < log.m_count; ++i)
-        std::fprintf(stderr, "  %s\n", log.m_lines[std::size_t(i % kKept)].c_str());
+    if (s_current)
+        s_current->writeToStandardError();
+}
+
+void MonkeyLog::writeToStandardError() const
+{
+    std::fprintf(stderr, "monkey seed %u, last actions:\n", m_seed);
+    const int first = m_count > kKept ? m_count - kKept : 0;
+    for (int i = first; i < m_count; ++i)
+        std::fprintf(stderr, "  %s\n", m_lines[std::size_t(i % kKept)].c_str());
     std::fflush(stderr);
 }

@@ -23,6 +23,9 @@ public:
     // Seed and the last actions, oldest first, as one text for a failure message.
     QString report() const;
 
+    // Seed and last actions to standard error, from any thread, as the process ends.
+    void writeToStandardError() const;
+
 private:
     static void writeOnDeath();
 
