@@ -151,8 +151,8 @@ void TestResultArea::blockCaptionFollowsChoice()
     QVERIFY(fixture.window().initialize());
     QCOMPARE(fixture.find<QAction>(u"copy_first"_s)->text(), u"复制第一分块 - 3 注"_s);
     auto* choice = fixture.find<QComboBox>(u"haomafenkuaishezhi"_s);
-    choice->setCurrentIndex(0);
-    emit choice->activated(0);
+    choice->setCurrentIndex(choice->findText(u"5000"_s));
+    emit choice->activated(choice->currentIndex());
     QCOMPARE(fixture.find<QAction>(u"copy_first"_s)->text(), u"复制第一分块 - 5000 注"_s);
     QCOMPARE(fixture.find<QAction>(u"copy_second"_s)->text(), u"复制第二分块 - 剩余号码"_s);
     // The copy button beside the result opens the copy menu.
