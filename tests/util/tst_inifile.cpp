@@ -451,6 +451,7 @@ void TestIniFile::ownerlessLockTakenOver()
         QFile lock(SystemClass::lockFileName(dir.iniPath()));
         QVERIFY(lock.open(QIODevice::WriteOnly));
         QCOMPARE(lock.write(content), content.size());
+        QVERIFY(lock.flush()); // before the time is set: a later flush would make the file new again
         QVERIFY(
             lock.setFileTime(QDateTime::currentDateTime().addSecs(-3), QFileDevice::FileModificationTime));
     }

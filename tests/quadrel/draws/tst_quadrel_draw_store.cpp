@@ -283,7 +283,8 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(store.fileName()).absolutePath()));
         const auto leaveLock = [&] {
             QFile lock(store.lockFileName());
-            return lock.open(QIODevice::WriteOnly) && lock.write(content) == content.size() &&
+            // Flushed first: a later flush would make the file new again.
+            return lock.open(QIODevice::WriteOnly) && lock.write(content) == content.size() && lock.flush() &&
                    lock.setFileTime(QDateTime::currentDateTime().addMSecs(-ageMs),
                                     QFileDevice::FileModificationTime);
         };
