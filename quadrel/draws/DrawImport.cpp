@@ -1,5 +1,6 @@
 #include "draws/DrawImport.h"
 
+#include "IssueNumber.h"
 #include "TextEncoding.h"
 
 #include <QDate>
@@ -175,25 +176,13 @@ std::optional<DrawRecord> DrawImport::checked(const DrawRecord& draw, QString* r
 
 QString DrawImport::canonicalIssue(QStringView text)
 {
-    QString issue;
-    if (text.size() == 12) {
-        issue = text.toString();
-    } else if (text.size() == 11) {
-        issue = text.left(8).toString();
-        issue += u'-';
-        issue += text.mid(8);
-    }
-    return isValidIssue(issue) ? issue : QString();
+    const std::optional<IssueNumber> issue = IssueNumber::parse(text);
+    return issue ? issue->text() : QString();
 }
 
 bool DrawImport::isValidIssue(QStringView issue)
 {
-    if (issue.size() != 12 || issue[8] != u'-')
-        return false;
-    const QStringView date = issue.left(8);
-    const QStringView sequence = issue.mid(9);
-    return allDigits(date) && allDigits(sequence) && sequence != u"000" &&
-           QDate(date.left(4).toInt(), date.mid(4, 2).toInt(), date.mid(6).toInt()).isValid();
+    return issue.size() == 12 && IssueNumber::parse(issue).has_value();
 }
 
 bool DrawImport::isDrawNumber(QStringView text)
