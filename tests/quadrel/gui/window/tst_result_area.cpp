@@ -243,9 +243,10 @@ void TestResultArea::hugePasteIsHeldWhole()
 {
     WindowFixture fixture;
     QVERIFY(fixture.window().initialize());
-    // 10 MB of text without a single blank, with a few control bytes: held whole, shown cut.
+    // 10 MB of text without a single blank (a TAB inside): held whole, shown cut. Binary text
+    // is refused (tst_input_refusal).
     QString huge(10 * 1024 * 1024, u'7');
-    huge[5] = QChar(1);
+    huge[5] = u'\t';
     QGuiApplication::clipboard()->setText(huge);
     triggerAction(fixture, u"result_paste"_s);
     QCOMPARE(fixture.window().resultArea()->result().size(), huge.size());
