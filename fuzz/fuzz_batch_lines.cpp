@@ -1,6 +1,6 @@
 // The batch entry forms' line parser: the first byte picks the form, the rest is the text the
-// player typed or pasted. Any text gives rows or a refusal naming a line of the text, never a
-// crash.
+// player typed or pasted. Any text gives rows or a refusal, never a crash; a refusal that names
+// a line names one of the text.
 
 #include "panelrules/BatchLines.h"
 
@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const BatchLines::Outcome outcome = parse(data[0], text);
-    require(outcome.stopped() == (outcome.refusedLine > 0));
+    // A refusal of the whole text (the fixed-position form with a ":") names no line.
+    require(outcome.refusedLine == 0 || outcome.stopped());
     require(outcome.refusedLine <= BatchLines::lines(text).size());
     return 0;
 }
