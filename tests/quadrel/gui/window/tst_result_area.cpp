@@ -9,6 +9,7 @@
 #include "draws/DrawCache.h"
 #include "draws/DrawStore.h"
 #include "setwork/SetText.h"
+#include "setwork/TextLimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -243,9 +244,9 @@ void TestResultArea::hugePasteIsHeldWhole()
 {
     WindowFixture fixture;
     QVERIFY(fixture.window().initialize());
-    // 10 MB of text without a single blank (a TAB inside): held whole, shown cut. Binary text
-    // is refused (tst_input_refusal).
-    QString huge(10 * 1024 * 1024, u'7');
+    // The largest text a paste takes, without a single blank (a TAB inside): held whole, shown
+    // cut. A larger one is refused (tst_paste_guard), binary text too (tst_input_refusal).
+    QString huge(TextLimit::kMaxChars, u'7');
     huge[5] = u'\t';
     QGuiApplication::clipboard()->setText(huge);
     triggerAction(fixture, u"result_paste"_s);
