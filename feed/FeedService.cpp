@@ -8,8 +8,8 @@
 #include "HttpFetcher.h"
 #include "PollTimer.h"
 #include "ServiceFeedReader.h"
-#include "WebAddress.h"
 #include "ShownTime.h"
+#include "WebAddress.h"
 
 #include <QFileInfo>
 #include <QUrl>

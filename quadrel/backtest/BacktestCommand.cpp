@@ -46,7 +46,8 @@ std::optional<PastDrawList> BacktestCommand::readDraws(const QString& fileName, 
     case DrawStream::Status::Read:
         break;
     case DrawStream::Status::Unreadable:
-        *error = u"开奖文件无法读取："_s + QDir::toNativeSeparators(fileName) + u"（"_s + file.errorString() + u"）"_s;
+        *error = u"开奖文件无法读取："_s + QDir::toNativeSeparators(fileName) + u"（"_s + file.errorString() +
+                 u"）"_s;
         return std::nullopt;
     case DrawStream::Status::TooLarge:
         *error = u"开奖文件过大："_s + QDir::toNativeSeparators(fileName);

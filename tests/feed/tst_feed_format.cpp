@@ -164,7 +164,8 @@ void TestFeedFormat::recordRule_data()
                                   << u"期号未按从新到旧排列"_s;
     QTest::newRow("oldest first") << u"020 021"_s << QString() << u"期号未按从新到旧排列"_s;
     QTest::newRow("older than stored") << u"015 014 013"_s << u"20130823-020"_s << u"最新期号"_s;
-    QTest::newRow("day before stored") << u"20130822-120 20130822-119"_s << u"20130823-001"_s << u"最新期号"_s;
+    QTest::newRow("day before stored")
+        << u"20130822-120 20130822-119"_s << u"20130823-001"_s << u"最新期号"_s;
     QTest::newRow("impossible date") << u"20261399-030 029"_s << QString() << u"期号无效"_s;
     QTest::newRow("sequence 000") << u"002 001 000"_s << QString() << u"期号无效"_s;
     QTest::newRow("empty record") << QString() << QString() << u"没有开奖记录"_s;
