@@ -152,7 +152,7 @@ Outcome positionDigits(const QString& text)
 Outcome fixedPositionDigits(const QString& text, const QString& positionName)
 {
     Outcome outcome;
-    const QStringList all = lines(text.trimmed());
+    const QStringList all = lines(text);
     if (all.join(QString()).contains(u':'))
         return refused(outcome, fixedFormatMessage(), 0);
     for (int i = 0; i < all.size(); ++i) {

@@ -21,6 +21,7 @@ private slots:
     void positionDigits_data();
     void positionDigits();
     void bankers();
+    void fixedLinesNumberedAsShown();
     void batchOfTenThousandLines();
 
     void normalise_data();
@@ -161,6 +162,15 @@ void TstPanelRules::bankers()
                                  {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}}));
     QVERIFY(!outcome.stopped());
     QCOMPARE(BatchLines::bankers(QStringLiteral("12=3"), false).rows.value(0).value(2), QStringLiteral("0"));
+}
+
+// Blank lines before the first number still count, so the refusal names the line the user sees.
+void TstPanelRules::fixedLinesNumberedAsShown()
+{
+    const BatchLines::Outcome outcome =
+        BatchLines::fixedPositionDigits(QStringLiteral("\r\n  \r\n05\r\n7a"), QStringLiteral("千个有码"));
+    QCOMPARE(outcome.rows.size(), 1);
+    QCOMPARE(outcome.refusedLine, 4);
 }
 
 void TstPanelRules::batchOfTenThousandLines()
