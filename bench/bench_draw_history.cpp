@@ -30,12 +30,13 @@ struct HistoryFile
         QRandomGenerator random(17);
         for (int i = 0; i < kDraws; ++i) {
             const int sequence = i % 120 + 1;
+            const int minute = 8 * 60 + (sequence - 1) * 7; // 08:00 to 21:53
             const QString line = QDate(2014, 1, 1).addDays(i / 120).toString(QStringLiteral("yyyyMMdd")) +
                                  QStringLiteral("-%1\t%2\t%3:%4\r\n")
                                      .arg(sequence, 3, 10, QLatin1Char('0'))
                                      .arg(random.bounded(100000), 5, 10, QLatin1Char('0'))
-                                     .arg(sequence / 6 + 8)
-                                     .arg(sequence % 6 * 10, 2, 10, QLatin1Char('0'));
+                                     .arg(minute / 60)
+                                     .arg(minute % 60, 2, 10, QLatin1Char('0'));
             file.write(line.toUtf8());
         }
     }
