@@ -9,7 +9,7 @@ class QFileDialog;
 class QWidget;
 
 // File dialogs behind a seam: a test presets the next path (or a cancel) instead of a dialog.
-// Filters are written as in the original ("文本文件|*.txt") and converted here.
+// Callers write filters in the "caption|pattern" form ("文本文件|*.txt"); they are converted here.
 //
 // A name saved without a suffix gets the first suffix of the chosen filter ("my1" under
 // "方案文件|*.json" is saved as my1.json), so that the open dialogs list it again. A preset path
