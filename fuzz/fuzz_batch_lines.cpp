@@ -2,6 +2,7 @@
 // player typed or pasted. Any text gives rows or a refusal, never a crash; a refusal that names
 // a line names one of the text.
 
+#include "FuzzCheck.h"
 #include "panelrules/BatchLines.h"
 
 #include <cstddef>
@@ -10,14 +11,6 @@
 #include <cstdlib>
 
 namespace {
-void check(bool condition, int line)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check at line %d failed\n", line);
-    std::abort();
-}
-#define require(condition) check((condition), __LINE__)
 
 BatchLines::Outcome parse(std::uint8_t form, const QString& text)
 {

@@ -2,6 +2,7 @@
 // GBK): every draw taken has a stored-form issue and five digits, each issue once; skipped
 // lines are numbered in order; the draws written back as store lines read as the same draws.
 
+#include "FuzzCheck.h"
 #include "draws/DrawImport.h"
 #include "draws/DrawStore.h"
 
@@ -10,17 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-void check(bool condition, int line)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check at line %d failed\n", line);
-    std::abort();
-}
-#define require(condition) check((condition), __LINE__)
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,6 +3,7 @@
 
 #include "DrawFields.h"
 #include "FeedDocument.h"
+#include "FuzzCheck.h"
 #include "ServiceFeedReader.h"
 
 #include <cstddef>
@@ -11,14 +12,6 @@
 #include <cstdlib>
 
 namespace {
-void check(bool condition, int line)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check at line %d failed\n", line);
-    std::abort();
-}
-#define require(condition) check((condition), __LINE__)
 
 constexpr int kMaxRows = 20;
 } // namespace

@@ -1,5 +1,6 @@
 // Parses arbitrary bytes as a profile file, sets one key and checks that the rewritten text
 // reads back that key with the new value and every other key unchanged.
+#include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "IniDocument.h"
 
@@ -9,15 +10,6 @@
 #include <string>
 
 namespace {
-
-void check(bool condition, int line)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check at line %d failed\n", line);
-    std::abort();
-}
-#define require(condition) check((condition), __LINE__)
 
 QString takeText(FuzzInput& input, size_t maxLength)
 {

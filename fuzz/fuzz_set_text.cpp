@@ -2,23 +2,13 @@
 // counts; the set written back reads as the same set without a skipped piece; the complement
 // of a text reads as the complement of its set.
 
+#include "FuzzCheck.h"
 #include "setwork/SetText.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-void check(bool condition, int line)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check at line %d failed\n", line);
-    std::abort();
-}
-#define require(condition) check((condition), __LINE__)
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
