@@ -55,6 +55,9 @@ void initializeAndShow(MainWindow& window)
     window.initialize();
     window.resize(1366, 768);
     window.show();
+    // The first paint of the shown window belongs to start-up, not to the first run.
+    QCoreApplication::processEvents();
+    window.repaint();
 }
 
 // The main window on its own program folder, started and shown.
@@ -122,6 +125,9 @@ void BM_FirstAndLaterRuns(benchmark::State& state)
         ShownWindow shown;
         MainWindow& window = shown.window;
         window.openScheme(shown.folder.schemePath());
+        // The opened scheme is shown (its lists fitted and drawn) before the player presses F5.
+        QCoreApplication::processEvents();
+        window.repaint();
         if (state.range(0) != 0)
             while (!SharedTables::ready())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

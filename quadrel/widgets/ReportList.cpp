@@ -53,10 +53,20 @@ private:
         if (last < m_first)
             return;
         QList<int> needed(model->columnCount(), 0);
+        // A text of this many characters is wider than kWidestFitted whatever it holds (no glyph
+        // of the list's font is narrower than a third of the average), so it is not laid out:
+        // laying out long number lists cell by cell cost more than the run that filled them.
+        const int surelyWidest =
+            3 * kWidestFitted / std::max(1, m_list->fontMetrics().averageCharWidth()) + 1;
         const auto measure = [&](int row) {
-            for (int c = 0; c < needed.size(); ++c)
-                if (!m_list->isColumnHidden(c))
-                    needed[c] = std::max(needed[c], m_list->sizeHintForIndex(model->index(row, c)).width());
+            for (int c = 0; c < needed.size(); ++c) {
+                if (m_list->isColumnHidden(c) || needed[c] >= kWidestFitted)
+                    continue;
+                const QModelIndex index = model->index(row, c);
+                needed[c] = index.data().toString().size() >= surelyWidest
+                                ? kWidestFitted
+                                : std::max(needed[c], m_list->sizeHintForIndex(index).width());
+            }
         };
         if (last - m_first < kMeasuredRows) {
             for (int row = m_first; row <= last; ++row)

@@ -3,6 +3,7 @@
 #include "ResultArea.h"
 #include "ResultCommands.h"
 #include "SystemClass.h"
+#include "Twips.h"
 #include "WindowFixture.h"
 #include "widgets/ConditionList.h"
 
@@ -26,6 +27,8 @@ class TestListColumns : public QObject
 private slots:
     void cellsAreShownWhole_data();
     void cellsAreShownWhole();
+    void fittedWidthFollowsTheText_data();
+    void fittedWidthFollowsTheText();
 
 private:
     static QString cutCells(const QTreeWidget& list);
@@ -150,6 +153,35 @@ void TestListColumns::cellsAreShownWhole()
                             .arg(draw->text())));
     QuestionBox::setNextAnswer(true);
     window.close();
+}
+
+void TestListColumns::fittedWidthFollowsTheText_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("widest");
+    QTest::newRow("short") << u"0123 4567"_s << false;
+    QTest::newRow("a little wide") << QString(40, u'8') << false;
+    QTest::newRow("wider than the cap") << QString(200, u'8') << true;
+    QTest::newRow("number list") << QStringList(2000, u"0123"_s).join(u' ') << true;
+    QTest::newRow("narrow glyphs, long") << QString(3000, u'.') << true;
+}
+
+// A column widens to its text, stopping at the cap; a text far beyond the cap is not laid out,
+// yet gives the same width as one that is.
+void TestListColumns::fittedWidthFollowsTheText()
+{
+    QFETCH(QString, cell);
+    QFETCH(bool, widest);
+    QWidget parent;
+    QTreeWidget* list =
+        ReportList::make(u"lv"_s, {u"序号"_s, u"内容"_s, u"备注"_s}, {400, 400, 400}, &parent);
+    parent.resize(1200, 400);
+    parent.show();
+    new QTreeWidgetItem(list, {u"1"_s, cell, u"-"_s});
+    QCoreApplication::processEvents();
+    const int needed = list->sizeHintForIndex(list->model()->index(0, 1)).width();
+    QCOMPARE(list->columnWidth(1),
+             widest ? ReportList::kWidestFitted : std::max(needed, Twips::toPixels(400)));
 }
 
 QTEST_MAIN(TestListColumns)
