@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -32,6 +33,9 @@ public:
                 });
     }
 
+    void setCap(int column, int pixels) { m_caps.insert(column, pixels); }
+    int cap(int column) const { return m_caps.value(column, kWidestFitted); }
+
 private:
     static constexpr int kMeasuredRows = 1000;
 
@@ -60,7 +64,7 @@ private:
             3 * kWidestFitted / std::max(1, m_list->fontMetrics().averageCharWidth()) + 1;
         const auto measure = [&](int row) {
             for (int c = 0; c < needed.size(); ++c) {
-                if (m_list->isColumnHidden(c) || needed[c] >= kWidestFitted)
+                if (m_list->isColumnHidden(c) || needed[c] >= cap(c))
                     continue;
                 const QModelIndex index = model->index(row, c);
                 needed[c] = index.data().toString().size() >= surelyWidest
@@ -78,11 +82,12 @@ private:
                 measure(row);
         }
         for (int c = 0; c < needed.size(); ++c)
-            if (const int width = std::min(needed[c], kWidestFitted); width > m_list->columnWidth(c))
+            if (const int width = std::min(needed[c], cap(c)); width > m_list->columnWidth(c))
                 m_list->setColumnWidth(c, width);
     }
 
     QTreeWidget* m_list;
+    QHash<int, int> m_caps;
     bool m_pending = false;
     int m_first = 0;
     int m_last = 0;
@@ -111,6 +116,28 @@ QTreeWidget* make(const QString& name, const QStringList& titles, const QList<in
     list->setObjectName(name);
     setUp(list, titles, twips);
     return list;
+}
+
+namespace {
+ColumnFitter* fitterOf(const QTreeWidget* list)
+{
+    for (QObject* child : list->children())
+        if (auto* fitter = dynamic_cast<ColumnFitter*>(child))
+            return fitter;
+    return nullptr;
+}
+} // namespace
+
+void setFittedCap(QTreeWidget* list, int column, int pixels)
+{
+    if (ColumnFitter* fitter = fitterOf(list))
+        fitter->setCap(column, pixels);
+}
+
+int fittedCap(const QTreeWidget* list, int column)
+{
+    const ColumnFitter* fitter = fitterOf(list);
+    return fitter ? fitter->cap(column) : kWidestFitted;
 }
 
 } // namespace ReportList

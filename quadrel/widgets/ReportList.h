@@ -15,4 +15,8 @@ namespace ReportList {
 constexpr int kWidestFitted = 600;
 void setUp(QTreeWidget* list, const QStringList& titles, const QList<int>& twips);
 QTreeWidget* make(const QString& name, const QStringList& titles, const QList<int>& twips, QWidget* parent);
+// A column of short words that now and then holds a whole list stops widening at `pixels`
+// (its longer cells are shown cut, whole in their tooltip), so the columns after it stay in view.
+void setFittedCap(QTreeWidget* list, int column, int pixels);
+int fittedCap(const QTreeWidget* list, int column);
 } // namespace ReportList

@@ -23,7 +23,8 @@ enum Column
 } // namespace
 
 SummaryPage::SummaryPage(const QString& programDir, QWidget* parent)
-    : QWidget(parent), m_list(new QTreeWidget), m_records(new GroupRecordPanel(programDir))
+    : QWidget(parent), m_list(new QTreeWidget), m_records(new GroupRecordPanel(programDir)),
+      m_splitter(new QSplitter(Qt::Horizontal, this))
 {
     setObjectName(QStringLiteral("page_huizong"));
     m_list->setObjectName(QStringLiteral("lvhuizong"));
@@ -32,6 +33,8 @@ SummaryPage::SummaryPage(const QString& programDir, QWidget* parent)
                        QStringLiteral("子类型"), QStringLiteral("指标内容"), QStringLiteral("操作方式")},
                       {600, 1200, 2200, 2000, 5000, 1200});
     m_list->header()->setStretchLastSection(true);
+    for (const int typeColumn : {int(ZhuLeiXing), int(ZiLeiXing)})
+        ReportList::setFittedCap(m_list, typeColumn, kTypeColumnCap);
     m_list->setToolTip(QStringLiteral("双击保存条件汇总信息"));
 
     connect(m_list, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
@@ -50,7 +53,7 @@ SummaryPage::SummaryPage(const QString& programDir, QWidget* parent)
             m_records->selectGroup(item->text(ZhiBiaoBianHao));
     });
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    QSplitter* splitter = m_splitter;
     splitter->setObjectName(QStringLiteral("splitter_huizong"));
     splitter->addWidget(m_list);
     splitter->addWidget(m_records);
@@ -60,6 +63,17 @@ SummaryPage::SummaryPage(const QString& programDir, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(splitter);
+}
+
+void SummaryPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const Qt::Orientation wanted = width() >= kSideBySideWidth ? Qt::Horizontal : Qt::Vertical;
+    if (m_splitter->orientation() != wanted) {
+        m_splitter->setOrientation(wanted);
+        const int room = wanted == Qt::Horizontal ? m_splitter->width() : m_splitter->height();
+        m_splitter->setSizes({room / 2, room - room / 2});
+    }
 }
 
 void SummaryPage::setRecords(const QList<SummaryRecord>& records)
@@ -74,6 +88,8 @@ void SummaryPage::setRecords(const QList<SummaryRecord>& records)
         item->setText(ZhiBiaoBianHao, record.xuhao);
         item->setText(ZhuLeiXing, record.maintype);
         item->setText(ZiLeiXing, record.subtype);
+        item->setToolTip(ZhuLeiXing, record.maintype);
+        item->setToolTip(ZiLeiXing, record.subtype);
         item->setText(ZhiBiaoNeiRong, record.zhibiao.size() <= kShownContent
                                           ? record.zhibiao
                                           : record.zhibiao.left(kShownContent) + QStringLiteral("…"));

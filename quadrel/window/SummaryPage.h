@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class GroupRecordPanel;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -41,8 +42,18 @@ signals:
     // A double-click on a list that has rows.
     void saveRequested();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Below this width the list and the record panel stand one above the other, so the list
+    // shows its type and content columns instead of hiding them behind a scroll bar.
+    static constexpr int kSideBySideWidth = 1000;
+    // The type columns fit their words; a row that lists numbers there is shown cut.
+    static constexpr int kTypeColumnCap = 200;
+
     QTreeWidget* m_list;
     GroupRecordPanel* m_records;
+    QSplitter* m_splitter;
     bool m_running = false;
 };

@@ -8,6 +8,7 @@
 #include "widgets/ConditionList.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,7 +64,7 @@ QString TestListColumns::cutCells(const QTreeWidget& list)
             const QModelIndex index = model->index(row, column);
             const QString text = index.data().toString();
             // Whole number lists stop at the widest column; the player copies them.
-            if (text.isEmpty() || list.columnWidth(column) >= ReportList::kWidestFitted)
+            if (text.isEmpty() || list.columnWidth(column) >= ReportList::fittedCap(&list, column))
                 continue;
             QStyleOptionViewItem option;
             option.initFrom(&list);
@@ -137,6 +138,21 @@ void TestListColumns::cellsAreShownWhole()
                 QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + u": "_s + cut));
             }
     }
+
+    // The summary list has room for its number, type and sub-type columns at their set widths
+    // without scrolling (at 1366 it stands above the record panel instead of beside it).
+    tabs->setCurrentWidget(fixture.find<QWidget>(u"page_huizong"_s));
+    QCoreApplication::processEvents();
+    const auto* summary = fixture.find<QTreeWidget>(u"lvhuizong"_s);
+    const int typeColumns =
+        Twips::toPixels(600) + Twips::toPixels(1200) + Twips::toPixels(2200) + Twips::toPixels(2000);
+    QVERIFY2(summary->viewport()->width() >= typeColumns,
+             qPrintable(u"%1 of %2"_s.arg(summary->viewport()->width()).arg(typeColumns)));
+    const QHeaderView* header = summary->header();
+    QVERIFY2(header->sectionViewportPosition(3) + header->sectionSize(3) <= summary->viewport()->width(),
+             qPrintable(
+                 u"子类型 ends at %1 of %2"_s.arg(header->sectionViewportPosition(3) + header->sectionSize(3))
+                     .arg(summary->viewport()->width())));
 
     const auto* blockSize = fixture.find<QLineEdit>(u"txt_fenkuai"_s);
     const int frame = blockSize->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, blockSize);
