@@ -1,12 +1,15 @@
 #include "HeavyScheme.h"
 #include "MainWindow.h"
 #include "MessageSink.h"
+#include "MultiLineField.h"
 #include "ResultArea.h"
 #include "ResultView.h"
 #include "SharedTables.h"
 #include "model/SchemeFile.h"
+#include "setwork/TextLimit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -171,6 +174,30 @@ void BM_ShowFullResult(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShowFullResult)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A paste of the most text a field takes (the paste guard's bound) into the 直选号码 field of the
+// number page, until the field has laid it out: the longest a player waits on a paste.
+void BM_PasteAtTheBound(benchmark::State& state)
+{
+    ShownWindow shown;
+    auto* field = shown.window.findChild<MultiLineField*>(QStringLiteral("fe_shazhixuan"));
+    if (!field) {
+        state.SkipWithError("no 直选号码 field");
+        return;
+    }
+    QString text;
+    for (int n = 0; text.size() + 5 <= TextLimit::kMaxChars; n = (n + 7) % 10000)
+        text += QStringLiteral("%1 ").arg(n, 4, 10, QLatin1Char('0'));
+    QGuiApplication::clipboard()->setText(text);
+    for (auto _ : state) {
+        field->clear();
+        field->pasteFromClipboard();
+        field->repaint();
+        benchmark::DoNotOptimize(field->document()->characterCount());
+    }
+    state.counters["chars"] = double(text.size());
+}
+BENCHMARK(BM_PasteAtTheBound)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

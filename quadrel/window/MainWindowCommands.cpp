@@ -224,7 +224,7 @@ void MainWindow::clearAllConditions()
 void MainWindow::importConditions()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    if (!TextLimit::fits(text.size())) {
+    if (!TextLimit::fitsImport(text.size())) {
         Notice::info(u"外部数据过大，请检查后重新操作！"_s);
         return;
     }

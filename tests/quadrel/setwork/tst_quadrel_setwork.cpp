@@ -2,6 +2,7 @@
 #include "setwork/BaseSetWork.h"
 #include "setwork/ResultBlocks.h"
 #include "setwork/SetText.h"
+#include "setwork/TextLimit.h"
 #include "setwork/WinCheck.h"
 
 #include <QTest>
@@ -19,6 +20,8 @@ class TestSetWork : public QObject
 {
     Q_OBJECT
 private slots:
+    void pasteBound_data();
+    void pasteBound();
     void readSkipsNonNumbers_data();
     void readSkipsNonNumbers();
     void complementOfEmptyAndFull();
@@ -272,6 +275,30 @@ void TestSetWork::automaticWinCheck()
              : u"很遗憾！\r\n本期开奖号为： 33552\r\n您的大底号码共2注 【未命中】开奖号！"_s) +
         u"\r\n\r\nLumora科技-Velaro系列彩票软件 祝您玩彩愉快！"_s;
     QCOMPARE(WinCheck::automaticMessage(u"33552"_s, P4L4, result, count), expected);
+}
+
+void TestSetWork::pasteBound_data()
+{
+    QTest::addColumn<qsizetype>("chars");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("a whole result") << qsizetype(49999) << true << true;
+    QTest::newRow("five whole results") << qsizetype(250000) << true << true;
+    QTest::newRow("at the paste bound") << qsizetype(256 * 1024) << true << true;
+    QTest::newRow("just beyond it") << qsizetype(256 * 1024 + 1) << false << true;
+    QTest::newRow("1 MB") << qsizetype(1000 * 1000) << false << true;
+    QTest::newRow("beyond the import bound") << qsizetype(1024 * 1024 + 1) << false << false;
+}
+
+// A paste is laid out in a field, so it stops far below what the import parses.
+void TestSetWork::pasteBound()
+{
+    QFETCH(qsizetype, chars);
+    QFETCH(bool, pasted);
+    QFETCH(bool, imported);
+    QCOMPARE(TextLimit::fits(chars), pasted);
+    QCOMPARE(TextLimit::fitsImport(chars), imported);
+    QVERIFY(TextLimit::pasteTooLargeMessage().contains(u"256 KB"));
 }
 
 QTEST_GUILESS_MAIN(TestSetWork)
