@@ -170,7 +170,8 @@ void TestCommands::enablingFollowsOneRule()
     QMenu menu;
     QToolBar toolBar;
     int runs = 0;
-    Command row{.key = u"k"_s, .caption = u"命令"_s, .place = Command::FileMenu, .onToolBar = true};
+    Command row{
+        .key = u"k"_s, .caption = u"命令"_s, .place = Command::FileMenu, .handler = {}, .onToolBar = true};
     if (withHandler)
         row.handler = [&runs] { ++runs; };
     CommandActions actions(&window, {row}, {{Command::FileMenu, &menu}}, &toolBar);
