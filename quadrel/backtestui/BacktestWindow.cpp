@@ -2,18 +2,17 @@
 
 #include "BacktestChart.h"
 #include "BacktestTable.h"
+#include "Clipboard.h"
 #include "FileDialog.h"
 #include "Notice.h"
 #include "WholeFile.h"
 #include "backtest/BacktestCommand.h"
 #include "draws/DrawStore.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -257,7 +256,7 @@ void BacktestWindow::importFromClipboard()
 {
     if (isImporting())
         return;
-    const QString text = QGuiApplication::clipboard()->text();
+    const QString text = Clipboard::wholeText();
     if (text.trimmed().isEmpty()) {
         Notice::info(u"剪贴板中没有文字。"_s);
         return;

@@ -1,8 +1,8 @@
 #include "BatchForm.h"
 
+#include "widgets/Clipboard.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
-#include "widgets/PasteGuard.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,5 +42,5 @@ bool BatchForm::apply(const BatchLines::Outcome& outcome)
 
 void BatchForm::pasteClipboard()
 {
-    PasteGuard::replaceText(m_entry);
+    Clipboard::pasteInto(m_entry);
 }

@@ -4,15 +4,14 @@
 #include "run/RangeFieldText.h"
 #include "setwork/SetText.h"
 #include "toolrules/NumberScan.h"
+#include "widgets/Clipboard.h"
 #include "widgets/ConditionList.h"
+#include "widgets/ExportMenu.h"
 #include "widgets/Notice.h"
-#include "widgets/PasteGuard.h"
 #include "widgets/ToleranceRange.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +41,7 @@ PairCodeWindow::PairCodeWindow(int width, QWidget* owner)
                                 {QStringLiteral("出数"), 1000},
                                 {QStringLiteral("重复选项"), 1200},
                                 {QStringLiteral("计算结果"), 0}},
-                               this)),
-      m_menu(new QMenu(this))
+                               this))
 {
     const bool triples = m_rules.width() == 3;
     auto* top = new QHBoxLayout;
@@ -110,12 +108,8 @@ PairCodeWindow::PairCodeWindow(int width, QWidget* owner)
     body->addLayout(lower);
     setMinimumWidth(760);
 
-    connect(keys[0], &QPushButton::clicked, this, [this] {
-        QClipboard* clip = QGuiApplication::clipboard();
-        clip->clear();
-        clip->setText(m_entry->toPlainText());
-    });
-    connect(keys[1], &QPushButton::clicked, this, [this] { PasteGuard::replaceText(m_entry); });
+    connect(keys[0], &QPushButton::clicked, this, [this] { Clipboard::setText(m_entry->toPlainText()); });
+    connect(keys[1], &QPushButton::clicked, this, [this] { Clipboard::pasteInto(m_entry); });
     connect(keys[2], &QPushButton::clicked, m_entry, &QPlainTextEdit::clear);
     connect(keys[3], &QPushButton::clicked, this, &PairCodeWindow::normalise);
     connect(keys[4], &QPushButton::clicked, this, &PairCodeWindow::addRow);
@@ -124,43 +118,29 @@ PairCodeWindow::PairCodeWindow(int width, QWidget* owner)
     connect(calc, &QPushButton::clicked, this, &PairCodeWindow::calculate);
     buildMenu();
     connect(exportKey, &QPushButton::clicked, this,
-            [this, exportKey] { m_menu->popup(exportKey->mapToGlobal(QPoint(0, exportKey->height()))); });
+            [this, exportKey] { ExportMenu::popupBelow(m_menu, exportKey); });
 }
 
 void PairCodeWindow::buildMenu()
 {
-    m_menu->setObjectName(QStringLiteral("exportMenu"));
-    auto add = [this](const QString& name, const QString& caption) {
-        QAction* action = m_menu->addAction(caption);
-        action->setObjectName(name);
-        return action;
-    };
-    QAction* copy = add(QStringLiteral("mnu_copy"), QStringLiteral("复制到剪切板"));
-    m_menu->addSeparator();
+    auto close = [this] { accept(); };
     // The triple window's caption lacks its closing bracket, as users know it.
-    QAction* keep =
-        add(QStringLiteral("mnu_keep"), m_rules.width() == 3 ? QStringLiteral("导出到【定-直选号码")
-                                                             : QStringLiteral("导出到【定-直选号码】"));
-    QAction* kill = add(QStringLiteral("mnu_kill"), QStringLiteral("导出到【杀-直选号码】"));
-    QAction* base = add(QStringLiteral("mnu_baseset"), QStringLiteral("导出到【临时大底】"));
-    connect(copy, &QAction::triggered, this, [this] {
-        QClipboard* clip = QGuiApplication::clipboard();
-        clip->clear();
-        clip->setText(resultText());
-        accept();
-    });
-    connect(keep, &QAction::triggered, this, [this] {
-        emit exportToKeep(resultText(), countText());
-        accept();
-    });
-    connect(kill, &QAction::triggered, this, [this] {
-        emit exportToKill(resultText(), countText());
-        accept();
-    });
-    connect(base, &QAction::triggered, this, [this] {
-        emit exportToBaseSet(resultText(), countText());
-        accept();
-    });
+    const QString keep = m_rules.width() == 3 ? QStringLiteral("导出到【定-直选号码")
+                                              : QStringLiteral("导出到【定-直选号码】");
+    m_menu = ExportMenu(
+                 this, [this] { return resultText(); }, QStringLiteral("exportMenu"))
+                 .copy(QStringLiteral("复制到剪切板"), close)
+                 .separator()
+                 .deliver(
+                     QStringLiteral("mnu_keep"), keep,
+                     [this](const QString& numbers) { emit exportToKeep(numbers, countText()); }, close)
+                 .deliver(
+                     QStringLiteral("mnu_kill"), QStringLiteral("导出到【杀-直选号码】"),
+                     [this](const QString& numbers) { emit exportToKill(numbers, countText()); }, close)
+                 .deliver(
+                     QStringLiteral("mnu_baseset"), QStringLiteral("导出到【临时大底】"),
+                     [this](const QString& numbers) { emit exportToBaseSet(numbers, countText()); }, close)
+                 .menu();
 }
 
 QString PairCodeWindow::resultText() const

@@ -55,5 +55,5 @@ private:
     QPlainTextEdit* m_entry;    // fe
     QPlainTextEdit* m_result;   // rt
     ConditionList* m_list;      // lv
-    QMenu* m_menu;
+    QMenu* m_menu = nullptr;
 };

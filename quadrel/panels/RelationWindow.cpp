@@ -4,14 +4,13 @@
 #include "ListRowRemoval.h"
 #include "setwork/SetText.h"
 #include "widgets/ConditionList.h"
+#include "widgets/ExportMenu.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Notice.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -31,8 +30,7 @@ RelationWindow::RelationWindow(QWidget* owner)
                                                                    {{QStringLiteral("序号"), 600},
                                                                     {QStringLiteral("条件内容"), 6000},
                                                                     {QStringLiteral("附加内容"), 1000}},
-                                                                   this)),
-      m_menu(new QMenu(this))
+                                                                   this))
 {
     auto* grid = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
@@ -87,37 +85,24 @@ RelationWindow::RelationWindow(QWidget* owner)
     connect(inverse, &QPushButton::clicked, this, &RelationWindow::complement);
     buildMenu();
     connect(numbers, &QPushButton::clicked, this,
-            [this, numbers] { m_menu->popup(numbers->mapToGlobal(QPoint(0, numbers->height()))); });
+            [this, numbers] { ExportMenu::popupBelow(m_menu, numbers); });
 }
 
 void RelationWindow::buildMenu()
 {
-    m_menu->setObjectName(QStringLiteral("numberMenu"));
-    auto add = [this](const QString& name, const QString& caption) {
-        QAction* action = m_menu->addAction(caption);
-        action->setObjectName(name);
-        return action;
-    };
-    QAction* copy = add(QStringLiteral("mnu_copy"), QStringLiteral("复制号码"));
-    m_menu->addSeparator();
-    QAction* save = add(QStringLiteral("mnu_file"), QStringLiteral("导出号码至文件"));
-    m_menu->addSeparator();
-    QAction* keep = add(QStringLiteral("mnu_keep"), QStringLiteral("导出号码至【定-直选号码】"));
-    QAction* kill = add(QStringLiteral("mnu_kill"), QStringLiteral("导出号码至【杀-直选号码】"));
-    connect(copy, &QAction::triggered, this, [this] {
-        QClipboard* clip = QGuiApplication::clipboard();
-        clip->clear();
-        clip->setText(resultText());
-    });
-    connect(save, &QAction::triggered, this, &RelationWindow::saveToFile);
-    connect(keep, &QAction::triggered, this, [this] {
-        emit exportToKeep(resultText());
-        accept();
-    });
-    connect(kill, &QAction::triggered, this, [this] {
-        emit exportToKill(resultText());
-        accept();
-    });
+    auto text = [this] { return resultText(); };
+    m_menu = ExportMenu(this, text, QStringLiteral("numberMenu"))
+                 .copy(QStringLiteral("复制号码"))
+                 .separator()
+                 .toFile(QStringLiteral("导出号码至文件"), [this](const QString&) { saveToFile(); })
+                 .separator()
+                 .deliver(
+                     QStringLiteral("mnu_keep"), QStringLiteral("导出号码至【定-直选号码】"),
+                     [this](const QString& numbers) { emit exportToKeep(numbers); }, [this] { accept(); })
+                 .deliver(
+                     QStringLiteral("mnu_kill"), QStringLiteral("导出号码至【杀-直选号码】"),
+                     [this](const QString& numbers) { emit exportToKill(numbers); }, [this] { accept(); })
+                 .menu();
 }
 
 RelationRows::Relations RelationWindow::chosen() const

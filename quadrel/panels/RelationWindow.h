@@ -51,5 +51,5 @@ private:
     QLabel* m_count;             // Label4
     QPlainTextEdit* m_result;    // rt
     ConditionList* m_list;       // lv
-    QMenu* m_menu;
+    QMenu* m_menu = nullptr;
 };

@@ -1,9 +1,8 @@
 #include "CharacterReplaceDialog.h"
 
+#include "Clipboard.h"
 #include "Notice.h"
-#include "PasteGuard.h"
 #include "QuestionBox.h"
-#include "ToolText.h"
 #include "toolrules/CharacterWorkbench.h"
 
 #include <QComboBox>
@@ -68,11 +67,11 @@ CharacterReplaceDialog::CharacterReplaceDialog(QWidget* parent)
     rg->addWidget(pasteReplace, 1, 4);
     rg->addWidget(runReplace, 2, 3, 1, 2);
     connect(pasteFind, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> text = PasteGuard::clipboardText())
+        if (const std::optional<QString> text = Clipboard::text())
             m_findFree->setText(*text);
     });
     connect(pasteReplace, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> text = PasteGuard::clipboardText())
+        if (const std::optional<QString> text = Clipboard::text())
             m_replaceFree->setText(*text);
     });
     connect(runReplace, &QPushButton::clicked, this, &CharacterReplaceDialog::replace);
@@ -93,8 +92,8 @@ CharacterReplaceDialog::CharacterReplaceDialog(QWidget* parent)
     connect(m_operation, &QComboBox::currentTextChanged, this, &CharacterReplaceDialog::operationChanged);
     operationChanged(m_operation->currentText());
 
-    auto copy = [this] { ToolText::setClipboardText(m_text->toPlainText()); };
-    auto paste = [this] { PasteGuard::replaceText(m_text); };
+    auto copy = [this] { Clipboard::setText(m_text->toPlainText()); };
+    auto paste = [this] { Clipboard::pasteInto(m_text); };
     auto clear = [this] { m_text->clear(); };
     auto* buttons = new QHBoxLayout;
     for (auto [caption, slot] : {std::pair<QString, std::function<void()>>{QStringLiteral("复制"), copy},

@@ -1,6 +1,6 @@
 #include "CommonDataDialog.h"
 
-#include "ToolText.h"
+#include "Clipboard.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,8 +26,7 @@ CommonDataDialog::CommonDataDialog(QWidget* parent)
     for (auto [caption, edit] :
          {std::pair{QStringLiteral("二码全表"), m_all}, std::pair{QStringLiteral("二码对表"), m_equal}}) {
         auto* copy = new QPushButton(QStringLiteral("复制"), group);
-        connect(copy, &QPushButton::clicked, this,
-                [edit] { ToolText::setClipboardText(edit->toPlainText()); });
+        connect(copy, &QPushButton::clicked, this, [edit] { Clipboard::setText(edit->toPlainText()); });
         grid->addWidget(new QLabel(caption, group), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(copy, row, 2);

@@ -1,5 +1,6 @@
 #include "FileSetToolWindow.h"
 
+#include "Clipboard.h"
 #include "FileDialog.h"
 #include "Notice.h"
 #include "ReportList.h"
@@ -58,7 +59,7 @@ FileSetToolWindow::FileSetToolWindow(QWidget* parent)
     add(QStringLiteral("计算反集"), &FileSetToolWindow::complement, false);
     add(QStringLiteral("导出"), &FileSetToolWindow::exportResult, false);
     add(
-        QStringLiteral("复制号码"), [this] { ToolText::setClipboardText(m_result->toPlainText()); }, false);
+        QStringLiteral("复制号码"), [this] { Clipboard::setText(m_result->toPlainText()); }, false);
     add(QStringLiteral("退出"), &QWidget::close, false);
 
     auto* range = new QHBoxLayout;

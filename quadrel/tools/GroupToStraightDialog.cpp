@@ -1,8 +1,7 @@
 #include "GroupToStraightDialog.h"
 
+#include "Clipboard.h"
 #include "NumberText.h"
-#include "PasteGuard.h"
-#include "ToolText.h"
 #include "toolrules/Conversions.h"
 
 #include <QGridLayout>
@@ -25,11 +24,10 @@ GroupToStraightDialog::GroupToStraightDialog(QWidget* parent)
     auto* normaliseButton = new QPushButton(QStringLiteral("号码规范化处理"), this);
     auto* run = new QPushButton(QStringLiteral(">>>>转成直选号码 >>>>"), this);
     auto* copy = new QPushButton(QStringLiteral("复制直选号码"), this);
-    connect(paste, &QPushButton::clicked, this, [this] { PasteGuard::replaceText(m_group); });
+    connect(paste, &QPushButton::clicked, this, [this] { Clipboard::pasteInto(m_group); });
     connect(normaliseButton, &QPushButton::clicked, this, &GroupToStraightDialog::normalise);
     connect(run, &QPushButton::clicked, this, &GroupToStraightDialog::convert);
-    connect(copy, &QPushButton::clicked, this,
-            [this] { ToolText::setClipboardText(m_straight->toPlainText()); });
+    connect(copy, &QPushButton::clicked, this, [this] { Clipboard::setText(m_straight->toPlainText()); });
     addContextMenu(m_group);
     addContextMenu(m_straight);
 
@@ -60,9 +58,8 @@ void GroupToStraightDialog::addContextMenu(QPlainTextEdit* edit)
 {
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(edit);
-    menu->addAction(QStringLiteral("复制号码"), edit,
-                    [edit] { ToolText::setClipboardText(edit->toPlainText()); });
-    menu->addAction(QStringLiteral("粘贴号码"), edit, [edit] { PasteGuard::replaceText(edit); });
+    menu->addAction(QStringLiteral("复制号码"), edit, [edit] { Clipboard::setText(edit->toPlainText()); });
+    menu->addAction(QStringLiteral("粘贴号码"), edit, [edit] { Clipboard::pasteInto(edit); });
     menu->addAction(QStringLiteral("清空号码"), edit, [edit] { edit->clear(); });
     connect(edit, &QWidget::customContextMenuRequested, menu,
             [edit, menu](const QPoint& at) { menu->popup(edit->mapToGlobal(at)); });

@@ -1,8 +1,7 @@
 #include "NumberArea.h"
 
+#include "Clipboard.h"
 #include "NumberText.h"
-#include "PasteGuard.h"
-#include "ToolText.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -38,7 +37,7 @@ QPushButton* NumberArea::addPaste()
 {
     QPushButton* b = addButton(QStringLiteral("粘贴"));
     connect(b, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> text = PasteGuard::clipboardText())
+        if (const std::optional<QString> text = Clipboard::text())
             setText(*text);
     });
     return b;
@@ -54,7 +53,7 @@ QPushButton* NumberArea::addClear()
 QPushButton* NumberArea::addCopy()
 {
     QPushButton* b = addButton(QStringLiteral("复制"));
-    connect(b, &QPushButton::clicked, this, [this] { ToolText::setClipboardText(text()); });
+    connect(b, &QPushButton::clicked, this, [this] { Clipboard::setText(text()); });
     return b;
 }
 

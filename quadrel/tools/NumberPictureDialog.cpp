@@ -1,16 +1,15 @@
 #include "NumberPictureDialog.h"
 
+#include "Clipboard.h"
 #include "FileDialog.h"
 #include "Notice.h"
 #include "NumberTarget.h"
 #include "toolrules/NumberScan.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -63,7 +62,7 @@ void NumberPictureDialog::savePicture()
 
 void NumberPictureDialog::copyPicture()
 {
-    QGuiApplication::clipboard()->setImage(m_picture);
+    Clipboard::setImage(m_picture);
 }
 
 void NumberPictureDialog::readFromFileDialog()
@@ -76,7 +75,7 @@ void NumberPictureDialog::readFromFileDialog()
 
 void NumberPictureDialog::readFromClipboard()
 {
-    readImage(QGuiApplication::clipboard()->image());
+    readImage(Clipboard::image());
 }
 
 bool NumberPictureDialog::readImage(const QImage& image)

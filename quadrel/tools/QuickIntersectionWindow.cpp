@@ -1,7 +1,7 @@
 #include "QuickIntersectionWindow.h"
 
+#include "Clipboard.h"
 #include "Notice.h"
-#include "PasteGuard.h"
 #include "ToolText.h"
 #include "toolrules/NumberScan.h"
 #include "toolrules/SetTolerance.h"
@@ -28,11 +28,10 @@ QuickIntersectionWindow::QuickIntersectionWindow(NumberTarget* target, QWidget* 
     auto* copy = new QPushButton(QStringLiteral("复制结果号码"), this);
     auto* exportButton = new QPushButton(QStringLiteral("导出号码"), this);
     exportButton->setMenu(ToolText::exportMenu(this, target, m_result));
-    connect(pasteA, &QPushButton::clicked, this, [this] { PasteGuard::replaceText(m_a); });
-    connect(pasteB, &QPushButton::clicked, this, [this] { PasteGuard::replaceText(m_b); });
+    connect(pasteA, &QPushButton::clicked, this, [this] { Clipboard::pasteInto(m_a); });
+    connect(pasteB, &QPushButton::clicked, this, [this] { Clipboard::pasteInto(m_b); });
     connect(run, &QPushButton::clicked, this, &QuickIntersectionWindow::compute);
-    connect(copy, &QPushButton::clicked, this,
-            [this] { ToolText::setClipboardText(m_result->toPlainText()); });
+    connect(copy, &QPushButton::clicked, this, [this] { Clipboard::setText(m_result->toPlainText()); });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_a, 0, 0);

@@ -1,23 +1,15 @@
 #include "ToolText.h"
 
+#include "ExportMenu.h"
 #include "FileC.h"
 #include "FileDialog.h"
 #include "Notice.h"
 #include "NumberTarget.h"
 
-#include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
-#include <QMenu>
 #include <QPlainTextEdit>
 
 namespace ToolText {
-
-void setClipboardText(const QString& text)
-{
-    QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setText(text);
-}
 
 bool saveWithDialog(QWidget* parent, const QString& title, const QString& text)
 {
@@ -34,23 +26,23 @@ bool saveWithDialog(QWidget* parent, const QString& title, const QString& text)
 
 QMenu* exportMenu(QWidget* parent, NumberTarget* target, QPlainTextEdit* source, bool dashed)
 {
-    auto* menu = new QMenu(parent);
-    menu->addAction(QStringLiteral("导出号码至文件"), parent, [parent, source] {
-        saveWithDialog(parent, QStringLiteral("保存号码"), source->toPlainText());
-    });
     const QString keep =
         dashed ? QStringLiteral("导出号码至【定-直选号码】") : QStringLiteral("导出号码至【定直选号码】");
     const QString kill =
         dashed ? QStringLiteral("导出号码至【杀-直选号码】") : QStringLiteral("导出号码至【杀直选号码】");
-    menu->addAction(keep, parent, [target, source] {
-        if (target)
-            target->deliverNumbers(NumberTarget::Field::KeepStraight, source->toPlainText());
-    });
-    menu->addAction(kill, parent, [target, source] {
-        if (target)
-            target->deliverNumbers(NumberTarget::Field::KillStraight, source->toPlainText());
-    });
-    return menu;
+    auto into = [target](NumberTarget::Field field) {
+        return [target, field](const QString& numbers) {
+            if (target)
+                target->deliverNumbers(field, numbers);
+        };
+    };
+    return ExportMenu(parent, [source] { return source->toPlainText(); })
+        .toFile(
+            QStringLiteral("导出号码至文件"),
+            [parent](const QString& numbers) { saveWithDialog(parent, QStringLiteral("保存号码"), numbers); })
+        .deliver(QStringLiteral("mnu_keep"), keep, into(NumberTarget::Field::KeepStraight))
+        .deliver(QStringLiteral("mnu_kill"), kill, into(NumberTarget::Field::KillStraight))
+        .menu();
 }
 
 } // namespace ToolText

@@ -7,11 +7,9 @@ class QMenu;
 class QPlainTextEdit;
 class NumberTarget;
 
-// Small helpers the number tool windows share: the clipboard, saving a text file and
-// the export menu ("导出号码至文件", "导出号码至【定直选号码】", "导出号码至【杀直选号码】").
+// Small helpers the number tool windows share: saving a text file and the export menu
+// ("导出号码至文件", "导出号码至【定直选号码】", "导出号码至【杀直选号码】").
 namespace ToolText {
-void setClipboardText(const QString& text);
-
 // Save dialog with the text-file filter, then the text written; false when cancelled or failed
 // (a failure is reported to the user).
 bool saveWithDialog(QWidget* parent, const QString& title, const QString& text);

@@ -1,11 +1,11 @@
 #include "PasteGuard.h"
 
+#include "Clipboard.h"
 #include "Notice.h"
 #include "setwork/TextLimit.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -65,7 +65,7 @@ QMenu* standardMenu(QWidget* field)
 
 bool clipboardFits()
 {
-    return PasteGuard::admits(QGuiApplication::clipboard()->text().size());
+    return PasteGuard::admits(Clipboard::wholeText().size());
 }
 
 // Watches the events of the whole application for the pastes a text field does by itself.
@@ -108,7 +108,7 @@ private:
         QWidget* field = fieldOf(watched);
         if (!field || field->contextMenuPolicy() != Qt::DefaultContextMenu)
             return false;
-        if (TextLimit::fits(QGuiApplication::clipboard()->text().size()))
+        if (TextLimit::fits(Clipboard::wholeText().size()))
             return false;
         QMenu* menu = standardMenu(field);
         for (QAction* action : menu->actions()) {
@@ -141,20 +141,6 @@ private:
 } // namespace
 
 namespace PasteGuard {
-
-std::optional<QString> clipboardText()
-{
-    QString text = QGuiApplication::clipboard()->text();
-    if (!admits(text.size()))
-        return std::nullopt;
-    return text;
-}
-
-void replaceText(QPlainTextEdit* field)
-{
-    if (const std::optional<QString> text = clipboardText())
-        field->setPlainText(*text);
-}
 
 bool admits(qsizetype chars)
 {

@@ -1,23 +1,21 @@
 #include "BaseSetPage.h"
 
 #include "ClickableLabel.h"
+#include "Clipboard.h"
 #include "FileC.h"
 #include "FileDialog.h"
 #include "Notice.h"
-#include "PasteGuard.h"
 #include "ReportList.h"
 #include "ToleranceRange.h"
 #include "run/RangeFieldText.h"
 #include "setwork/SetText.h"
 
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -100,8 +98,8 @@ QWidget* BaseSetPage::buildBaseBox(int box)
         connect(button, &QPushButton::clicked, this, handler);
         buttons->addWidget(button);
     };
-    add(u"fuzhi"_s, u"复制"_s, [edit] { QGuiApplication::clipboard()->setText(edit->toPlainText()); });
-    add(u"zhantie"_s, u"粘贴"_s, [edit] { PasteGuard::replaceText(edit); });
+    add(u"fuzhi"_s, u"复制"_s, [edit] { Clipboard::setText(edit->toPlainText()); });
+    add(u"zhantie"_s, u"粘贴"_s, [edit] { Clipboard::pasteInto(edit); });
     add(u"qingkong"_s, u"清空"_s, [edit] { edit->clear(); });
     add(u"fanji"_s, u"反集"_s, [this, edit] { showOutput(BaseSetWork::complement(edit->toPlainText())); });
     add(u"geshi"_s, u"格式"_s, [this, edit] {
@@ -223,8 +221,8 @@ void BaseSetPage::buildResultMenu()
     m_resultMenu = new QMenu(this);
     m_resultMenu->setObjectName(u"dadiResultMenu"_s);
     const auto text = [this] { return m_result->toPlainText(); };
-    m_resultMenu->addAction(u"复制结果"_s, this, [text] { QGuiApplication::clipboard()->setText(text()); });
-    m_resultMenu->addAction(u"粘贴号码"_s, this, [this] { PasteGuard::replaceText(m_result); });
+    m_resultMenu->addAction(u"复制结果"_s, this, [text] { Clipboard::setText(text()); });
+    m_resultMenu->addAction(u"粘贴号码"_s, this, [this] { Clipboard::pasteInto(m_result); });
     m_resultMenu->addAction(u"清空结果区"_s, this, [this] { m_result->clear(); });
     m_resultMenu->addSeparator();
     for (int g = 0; g < 2; ++g)

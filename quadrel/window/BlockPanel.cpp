@@ -1,11 +1,10 @@
 #include "BlockPanel.h"
 
+#include "Clipboard.h"
 #include "ReportList.h"
 #include "Twips.h"
 #include "setwork/ResultBlocks.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -115,6 +114,6 @@ void BlockPanel::copyRow(QTreeWidgetItem* item)
 {
     if (!item)
         return;
-    QGuiApplication::clipboard()->setText(item->text(1));
+    Clipboard::setText(item->text(1));
     item->setText(2, QStringLiteral("已复制"));
 }

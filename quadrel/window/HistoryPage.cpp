@@ -1,5 +1,6 @@
 #include "HistoryPage.h"
 
+#include "Clipboard.h"
 #include "FileC.h"
 #include "Notice.h"
 #include "NumberText.h"
@@ -7,10 +8,8 @@
 #include "ShownTime.h"
 #include "draws/DrawCache.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTreeWidget>
@@ -109,7 +108,7 @@ std::optional<QString> HistoryPage::readRememberedFile() const
 void HistoryPage::copyNumbers()
 {
     if (const auto text = readRememberedFile())
-        QGuiApplication::clipboard()->setText(*text);
+        Clipboard::setText(*text);
 }
 
 void HistoryPage::clearRuns()

@@ -2,6 +2,8 @@
 
 #include "BaseSetPage.h"
 #include "BlockPanel.h"
+#include "Clipboard.h"
+#include "CommandActions.h"
 #include "ConditionEditor.h"
 #include "DrawEntryDialog.h"
 #include "FileC.h"
@@ -35,11 +37,9 @@
 #include "shapes/BuChongTiaoJianPage.h"
 #include "shapes/XingTaiPage.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -64,7 +64,7 @@ MainWindow::MainWindow(const QString& programDir, QWidget* parent)
     buildMenus();
     buildStatusBar();
 
-    m_resultCommands = new ResultCommands(m_result, this);
+    m_resultCommands = new ResultCommands(m_result, m_commands->resultMenuActions(), this);
     connect(m_resultCommands, &ResultCommands::blockSizeChanged, this, &MainWindow::showBlockSize);
     wireBaseSets();
     wireTools();
@@ -235,7 +235,7 @@ bool MainWindow::initialize()
     }
     m_resultCommands->setBlockSize(blockSize);
     m_resultCommands->setPromotion(m_settings.tuiguang());
-    m_actions.value(QStringLiteral("showtime"))->setChecked(m_settings.showtime());
+    checkShowtime(m_settings.showtime());
 
     m_tabTimer.start();
     // The draw poll runs from the end of start-up, so a draw the feed service writes shows
@@ -308,8 +308,7 @@ void MainWindow::copyCount()
 {
     const QString count = m_result->countText();
     Notice::show(QStringLiteral("注数：") + count + QStringLiteral(" 已被复制"), Notice::Icon::None);
-    QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setText(count);
+    Clipboard::setText(count);
 }
 
 void MainWindow::showDraws()

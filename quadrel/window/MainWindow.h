@@ -7,7 +7,6 @@
 #include "WindowSettings.h"
 #include "draws/DrawCache.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -15,12 +14,12 @@
 
 class HistoryPage;
 class QAction;
-class QActionGroup;
 class QComboBox;
 class QLabel;
 class QTabWidget;
 class DrawStoreWriter;
 class BaseSetPage;
+class CommandActions;
 class ResultArea;
 class ResultCommands;
 class StatusBarTools;
@@ -48,7 +47,9 @@ public:
     HistoryPage* historyPage() const { return m_history; }
     BaseSetPage* baseSetPage() const { return m_baseSets; }
     QTabWidget* tabs() const { return m_tabs; }
-    QAction* action(const QString& key) const { return m_actions.value(key); }
+    // The action of a command key, shared by menus, tool bar and context menus.
+    QAction* action(const QString& key) const;
+    const CommandActions& commandActions() const { return *m_commands; }
     RunController& runController() { return m_run; }
     DrawCache& drawCache() { return m_drawCache; }
     QTimer& drawPoll() { return m_drawPollTimer; }
@@ -89,6 +90,9 @@ private:
     void toggleShowtime();
     void applySkin(const QString& key);
     void chooseQrTarget(int target);
+    void checkShowtime(bool on);
+    // Shows the tab that holds `page`.
+    void showTabOf(QWidget* page);
     void copyDrawText();
     void startUpdate();
     void showAbout();
@@ -114,7 +118,8 @@ private:
 
     // Tool windows (MainWindowTools.cpp).
     void wireTools();
-    void openTool(const QString& key);
+    void openGroupToStraight();
+    void showQuickIntersection();
     void openBacktest();
     void openResultSorting();
     void editPromotion();
@@ -141,8 +146,7 @@ private:
     StatusBarTools* m_statusTools = nullptr;
     QLabel* m_issueLabel = nullptr;
     QLabel* m_previousDrawLabel = nullptr;
-    QHash<QString, QAction*> m_actions;
-    QActionGroup* m_qrTargets = nullptr;
+    std::unique_ptr<CommandActions> m_commands;
     QComboBox* m_blockChoice = nullptr; // 号码分块设置
     UpdateLauncher* m_updateLauncher = nullptr;
 

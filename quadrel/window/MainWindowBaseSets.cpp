@@ -7,7 +7,6 @@
 #include "StatusBarTools.h"
 #include "setwork/SetText.h"
 
-#include <QTabWidget>
 #include <QToolButton>
 
 void MainWindow::wireBaseSets()
@@ -46,10 +45,7 @@ void MainWindow::wireBaseSets()
 
 void MainWindow::showBaseSetPage()
 {
-    // The page sits in its tab's scroll area, like the condition pages.
-    for (int tab = 0; tab < m_tabs->count(); ++tab)
-        if (m_tabs->widget(tab)->isAncestorOf(m_baseSets))
-            m_tabs->setCurrentIndex(tab);
+    showTabOf(m_baseSets);
 }
 
 void MainWindow::showBaseSet(int box)

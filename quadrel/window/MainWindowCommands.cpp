@@ -1,9 +1,17 @@
 // The main window's command table and its small handlers.
+#include "CharacterReplaceDialog.h"
+#include "Clipboard.h"
+#include "CommandActions.h"
+#include "CommonDataDialog.h"
+#include "CompositionWindow.h"
+#include "ConversionWindow.h"
 #include "FileC.h"
 #include "FileDialog.h"
+#include "FileSetToolWindow.h"
+#include "InvestmentPlanDialog.h"
 #include "MainWindow.h"
 #include "Notice.h"
-#include "PendingFeature.h"
+#include "NumberPictureDialog.h"
 #include "ProcessEnd.h"
 #include "QuestionBox.h"
 #include "ResultArea.h"
@@ -12,6 +20,8 @@
 #include "StatusBarTools.h"
 #include "SummaryPage.h"
 #include "UpdateLauncher.h"
+#include "WindowNumberTarget.h"
+#include "WindowOpening.h"
 #include "model/ConditionImport.h"
 #include "model/PageClearing.h"
 #include "setwork/SetText.h"
@@ -20,7 +30,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -32,75 +41,160 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// The keys of "二维码转入设置", in the order of the setting qr_target ("1" to "4").
-const QStringList& qrTargetKeys()
-{
-    static const QStringList keys = {u"qrtoresult"_s, u"qrtoshazhixuan"_s, u"qrtodingzhixuan"_s,
-                                     u"qrtolinshidadi"_s};
-    return keys;
-}
+const QString kShowtimeKey = u"showtime"_s;
 } // namespace
 
 CommandTable MainWindow::commands()
 {
     using C = Command;
+    auto skin = [this](const QString& key, const QString& caption) {
+        return Command{
+            .key = key, .caption = caption, .place = C::SkinMenu, .handler = [this, key] { applySkin(key); }};
+    };
+    // "二维码转入设置": the rows in the order of the setting qr_target ("1" to "4").
+    auto qrTarget = [this](const QString& key, const QString& caption, int target) {
+        return Command{.key = key,
+                       .caption = caption,
+                       .place = C::QrMenu,
+                       .handler = [this, target] { chooseQrTarget(target); },
+                       .checkable = true,
+                       .exclusive = true};
+    };
     CommandTable table = {
-        {u"dakaifangan"_s, u"打开方案…"_s, C::FileMenu, [this] { openSchemeDialog(); }, QKeySequence::Open,
-         false, true},
-        {u"baocunfangan"_s, u"保存方案…"_s, C::FileMenu, [this] { saveSchemeDialog(); }, QKeySequence::Save,
-         false, true},
-        {u"daoruwaibuwenjian"_s,
-         u"导入外部数据"_s,
-         C::FileMenu,
-         [this] { importConditions(); },
-         {},
-         false,
-         true},
-        {u"dakaihaomawenjian"_s, u"打开号码文件"_s, C::FileMenu, [this] { openNumberFile(); }},
-        {u"tuichu"_s, u"退出"_s, C::FileMenu, [this] { exitProgram(); }},
-        {u"fuzhihaoma"_s, u"复制号码"_s, C::EditMenu, [this] { m_resultCommands->copy(); }, {}, false, true},
-        {u"jianqiehaoma"_s, u"剪切号码"_s, C::EditMenu, [this] { m_resultCommands->cut(); }},
-        {u"zhantiehaoma"_s, u"粘贴号码"_s, C::EditMenu, [this] { m_resultCommands->paste(); }},
-        {u"quanxuan"_s, u"全选"_s, C::EditMenu, [this] { selectAllResult(); }},
-        {u"qingkongsuoyoutiaojian"_s,
-         u"清空所有条件"_s,
-         C::EditMenu,
-         [this] { clearAllConditions(); },
-         {},
-         false,
-         true},
-        {u"tiaojianhuizong"_s,
-         u"条件汇总"_s,
-         C::ToolBarOnly,
-         [this] { m_tabs->setCurrentIndex(9); },
-         {},
-         false,
-         true},
-        {u"qianhouhecheng"_s, u"前二后二合成四码"_s, C::NumberMenu,
-         [this] { openTool(u"qianhouhecheng"_s); }},
-        {u"hecheng"_s, u"前三后三合成四码"_s, C::NumberMenu, [this] { openTool(u"hecheng"_s); }},
-        {u"zhuanhuan"_s, u"前后二、三码与四码互转"_s, C::NumberMenu, [this] { openTool(u"zhuanhuan"_s); }},
-        {u"zuxuanzhuanzhixuan"_s, u"组选转直选"_s, C::NumberMenu,
-         [this] { openTool(u"zuxuanzhuanzhixuan"_s); }},
-        {u"touzijihua"_s, u"投资计划设置工具"_s, C::NumberMenu, [this] { openTool(u"touzijihua"_s); }},
-        {u"wenbenjiaobingji"_s, u"文本交并集"_s, C::NumberMenu, [this] { openTool(u"wenbenjiaobingji"_s); }},
-        {u"kuaijiejiaojichuli"_s, u"快捷交集处理"_s, C::NumberMenu,
-         [this] { openTool(u"kuaijiejiaojichuli"_s); }},
-        {u"changyongshuju"_s, u"常用数据"_s, C::NumberMenu, [this] { openTool(u"changyongshuju"_s); }},
-        {u"haomatupian"_s, u"号码图片…"_s, C::NumberMenu, [this] { openTool(u"haomatupian"_s); }},
-        {u"fanganhuice"_s, u"方案回测…"_s, C::NumberMenu, [this] { openBacktest(); }},
-        {u"tihuangongju"_s, u"字符替换工具"_s, C::TextMenu, [this] { openTool(u"tihuangongju"_s); }},
-        {u"tuiguangxinxi"_s, u"推广信息编辑"_s, C::TextMenu, [this] { editPromotion(); }},
-        {u"shezhi"_s, u"设置…"_s, C::TextMenu, [this] { editSettings(); }},
-        {u"showtime"_s, u"显示计算时间"_s, C::TextMenu, [this] { toggleShowtime(); }, {}, true},
-        {u"office2007"_s, u"Office2007"_s, C::SkinMenu, [this] { applySkin(u"office2007"_s); }},
-        {u"danyaqinghuai"_s, u"淡雅情怀"_s, C::SkinMenu, [this] { applySkin(u"danyaqinghuai"_s); }},
-        {u"honghonghuohuo"_s, u"红红火火"_s, C::SkinMenu, [this] { applySkin(u"honghonghuohuo"_s); }},
-        {u"qrtoresult"_s, u"转入计算结果区"_s, C::QrMenu, [this] { chooseQrTarget(1); }, {}, true},
-        {u"qrtoshazhixuan"_s, u"转入【杀】直选号码"_s, C::QrMenu, [this] { chooseQrTarget(2); }, {}, true},
-        {u"qrtodingzhixuan"_s, u"转入【定】直选号码"_s, C::QrMenu, [this] { chooseQrTarget(3); }, {}, true},
-        {u"qrtolinshidadi"_s, u"转入【临时大底区】"_s, C::QrMenu, [this] { chooseQrTarget(4); }, {}, true},
-        {u"about"_s, u"关于......"_s, C::HelpMenu, [this] { showAbout(); }},
+        {.key = u"dakaifangan"_s,
+         .caption = u"打开方案…"_s,
+         .place = C::FileMenu,
+         .handler = [this] { openSchemeDialog(); },
+         .shortcut = QKeySequence::Open,
+         .onToolBar = true},
+        {.key = u"baocunfangan"_s,
+         .caption = u"保存方案…"_s,
+         .place = C::FileMenu,
+         .handler = [this] { saveSchemeDialog(); },
+         .shortcut = QKeySequence::Save,
+         .onToolBar = true},
+        {.key = u"daoruwaibuwenjian"_s,
+         .caption = u"导入外部数据"_s,
+         .place = C::FileMenu,
+         .handler = [this] { importConditions(); },
+         .onToolBar = true},
+        {.key = u"dakaihaomawenjian"_s,
+         .caption = u"打开号码文件"_s,
+         .place = C::FileMenu,
+         .handler = [this] { openNumberFile(); },
+         .separatorAfter = true},
+        {.key = u"tuichu"_s,
+         .caption = u"退出"_s,
+         .place = C::FileMenu,
+         .handler = [this] { exitProgram(); }},
+        // The result's copy, cut and paste: the same actions head the result's context menu,
+        // and their keys act while the focus is in the result area.
+        {.key = u"fuzhihaoma"_s,
+         .caption = u"复制号码(&C)"_s,
+         .place = C::EditMenu,
+         .handler = [this] { m_resultCommands->copy(); },
+         .shortcut = QKeySequence::Copy,
+         .shortcutArea = m_result,
+         .onToolBar = true,
+         .inResultMenu = true,
+         .toolCaption = u"复制号码"_s},
+        {.key = u"jianqiehaoma"_s,
+         .caption = u"剪切号码(&T)"_s,
+         .place = C::EditMenu,
+         .handler = [this] { m_resultCommands->cut(); },
+         .shortcut = QKeySequence::Cut,
+         .shortcutArea = m_result,
+         .inResultMenu = true},
+        {.key = u"zhantiehaoma"_s,
+         .caption = u"粘贴号码(&P)"_s,
+         .place = C::EditMenu,
+         .handler = [this] { m_resultCommands->paste(); },
+         .shortcut = QKeySequence::Paste,
+         .shortcutArea = m_result,
+         .inResultMenu = true},
+        {.key = u"quanxuan"_s,
+         .caption = u"全选"_s,
+         .place = C::EditMenu,
+         .handler = [this] { selectAllResult(); },
+         .separatorAfter = true},
+        {.key = u"qingkongsuoyoutiaojian"_s,
+         .caption = u"清空所有条件"_s,
+         .place = C::EditMenu,
+         .handler = [this] { clearAllConditions(); },
+         .onToolBar = true},
+        {.key = u"tiaojianhuizong"_s,
+         .caption = u"条件汇总"_s,
+         .place = C::ToolBarOnly,
+         .handler = [this] { showTabOf(m_summary); }},
+        {.key = u"qianhouhecheng"_s,
+         .caption = u"前二后二合成四码"_s,
+         .place = C::NumberMenu,
+         .handler = opensWindow([this] { return new CompositionWindow(2, m_numberTarget.get(), this); })},
+        {.key = u"hecheng"_s,
+         .caption = u"前三后三合成四码"_s,
+         .place = C::NumberMenu,
+         .handler = opensWindow([this] { return new CompositionWindow(3, m_numberTarget.get(), this); })},
+        {.key = u"zhuanhuan"_s,
+         .caption = u"前后二、三码与四码互转"_s,
+         .place = C::NumberMenu,
+         .handler = opensWindow([this] { return new ConversionWindow(m_numberTarget.get(), this); })},
+        {.key = u"zuxuanzhuanzhixuan"_s,
+         .caption = u"组选转直选"_s,
+         .place = C::NumberMenu,
+         .handler = [this] { openGroupToStraight(); }},
+        {.key = u"touzijihua"_s,
+         .caption = u"投资计划设置工具"_s,
+         .place = C::NumberMenu,
+         .handler = runsDialog([this] { return std::make_unique<InvestmentPlanDialog>(this); })},
+        {.key = u"wenbenjiaobingji"_s,
+         .caption = u"文本交并集"_s,
+         .place = C::NumberMenu,
+         .handler = opensWindow([this] { return new FileSetToolWindow(this); })},
+        {.key = u"kuaijiejiaojichuli"_s,
+         .caption = u"快捷交集处理"_s,
+         .place = C::NumberMenu,
+         .handler = [this] { showQuickIntersection(); }},
+        {.key = u"changyongshuju"_s,
+         .caption = u"常用数据"_s,
+         .place = C::NumberMenu,
+         .handler = runsDialog([this] { return std::make_unique<CommonDataDialog>(this); })},
+        {.key = u"haomatupian"_s,
+         .caption = u"号码图片…"_s,
+         .place = C::NumberMenu,
+         .handler = runsDialog(
+             [this] { return std::make_unique<NumberPictureDialog>(m_numberTarget.get(), this); })},
+        {.key = u"fanganhuice"_s,
+         .caption = u"方案回测…"_s,
+         .place = C::NumberMenu,
+         .handler = [this] { openBacktest(); }},
+        {.key = u"tihuangongju"_s,
+         .caption = u"字符替换工具"_s,
+         .place = C::TextMenu,
+         .handler = runsDialog([this] { return std::make_unique<CharacterReplaceDialog>(this); })},
+        {.key = u"tuiguangxinxi"_s,
+         .caption = u"推广信息编辑"_s,
+         .place = C::TextMenu,
+         .handler = [this] { editPromotion(); }},
+        {.key = u"shezhi"_s,
+         .caption = u"设置…"_s,
+         .place = C::TextMenu,
+         .handler = [this] { editSettings(); }},
+        {.key = kShowtimeKey,
+         .caption = u"显示计算时间"_s,
+         .place = C::TextMenu,
+         .handler = [this] { toggleShowtime(); },
+         .checkable = true},
+        skin(u"office2007"_s, u"Office2007"_s),
+        skin(u"danyaqinghuai"_s, u"淡雅情怀"_s),
+        skin(u"honghonghuohuo"_s, u"红红火火"_s),
+        qrTarget(u"qrtoresult"_s, u"转入计算结果区"_s, 1),
+        qrTarget(u"qrtoshazhixuan"_s, u"转入【杀】直选号码"_s, 2),
+        qrTarget(u"qrtodingzhixuan"_s, u"转入【定】直选号码"_s, 3),
+        qrTarget(u"qrtolinshidadi"_s, u"转入【临时大底区】"_s, 4),
+        {.key = u"about"_s,
+         .caption = u"关于......"_s,
+         .place = C::HelpMenu,
+         .handler = [this] { showAbout(); }},
     };
     // The twelve page clears, in the order the full clearing runs them.
     const QStringList clearCaptions = {
@@ -110,7 +204,10 @@ CommandTable MainWindow::commands()
         u"清空【特殊条件】"_s,     u"清空【补充条件】条件"_s, u"清空【大底操作】条件"_s};
     for (int p = 0; p < kConditionPageCount; ++p) {
         const auto page = ConditionPage(p);
-        table.append({PageKey(page), clearCaptions[p], C::ClearMenu, [this, page] {
+        table.append({.key = PageKey(page),
+                      .caption = clearCaptions[p],
+                      .place = C::ClearMenu,
+                      .handler = [this, page] {
                           m_pages.clearPage(page);
                           if (page == ConditionPage::dadicaozuo)
                               clearBaseSets();
@@ -134,34 +231,12 @@ void MainWindow::buildMenus()
     toolBar->setObjectName(u"toolbar"_s);
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_qrTargets = new QActionGroup(this);
-    m_qrTargets->setExclusive(true);
 
-    const QHash<int, QMenu*> menus = {{Command::FileMenu, file},   {Command::EditMenu, edit},
-                                      {Command::ClearMenu, clear}, {Command::NumberMenu, numbers},
-                                      {Command::TextMenu, text},   {Command::SkinMenu, skins},
-                                      {Command::QrMenu, qr},       {Command::HelpMenu, help}};
-    for (const Command& command : commands()) {
-        auto* action = new QAction(command.caption, this);
-        action->setObjectName(command.key);
-        action->setCheckable(command.checkable);
-        if (!command.shortcut.isEmpty())
-            action->setShortcut(command.shortcut);
-        if (command.handler)
-            connect(action, &QAction::triggered, this, command.handler);
-        else
-            PendingFeature::mark(action);
-        if (command.place == Command::QrMenu)
-            m_qrTargets->addAction(action);
-        if (QMenu* menu = menus.value(command.place))
-            menu->addAction(action);
-        if (command.onToolBar || command.place == Command::ToolBarOnly)
-            toolBar->addAction(action);
-        addAction(action); // shortcuts work wherever the focus is
-        m_actions.insert(command.key, action);
-        if (command.key == u"dakaihaomawenjian"_s || command.key == u"quanxuan"_s)
-            (command.key == u"dakaihaomawenjian"_s ? file : edit)->addSeparator();
-    }
+    const CommandActions::Menus menus = {{Command::FileMenu, file},   {Command::EditMenu, edit},
+                                         {Command::ClearMenu, clear}, {Command::NumberMenu, numbers},
+                                         {Command::TextMenu, text},   {Command::SkinMenu, skins},
+                                         {Command::QrMenu, qr},       {Command::HelpMenu, help}};
+    m_commands = std::make_unique<CommandActions>(this, commands(), menus, toolBar);
     buildToolBarChoices(toolBar);
 }
 
@@ -203,9 +278,14 @@ void MainWindow::showBlockSize(int size)
     m_blockChoice->setCurrentIndex(at);
 }
 
+QAction* MainWindow::action(const QString& key) const
+{
+    return m_commands->action(key);
+}
+
 bool MainWindow::trigger(const QString& key)
 {
-    QAction* action = m_actions.value(key);
+    QAction* action = m_commands->action(key);
     if (!action || !action->isEnabled())
         return false;
     action->trigger();
@@ -223,7 +303,7 @@ void MainWindow::clearAllConditions()
 
 void MainWindow::importConditions()
 {
-    const QString text = QGuiApplication::clipboard()->text();
+    const QString text = Clipboard::wholeText();
     if (!TextLimit::fitsImport(text.size())) {
         Notice::info(u"外部数据过大，请检查后重新操作！"_s);
         return;
@@ -265,9 +345,14 @@ void MainWindow::selectAllResult()
     m_result->view()->selectAll();
 }
 
+void MainWindow::checkShowtime(bool on)
+{
+    m_commands->action(kShowtimeKey)->setChecked(on);
+}
+
 void MainWindow::toggleShowtime()
 {
-    m_settings.writeShowtime(m_actions.value(u"showtime"_s)->isChecked());
+    m_settings.writeShowtime(m_commands->action(kShowtimeKey)->isChecked());
 }
 
 void MainWindow::applySkin(const QString& key)
@@ -278,7 +363,7 @@ void MainWindow::applySkin(const QString& key)
 
 void MainWindow::chooseQrTarget(int target)
 {
-    if (QAction* action = m_actions.value(qrTargetKeys().value(target - 1)))
+    if (QAction* action = m_commands->group(Command::QrMenu)->actions().value(target - 1))
         action->setChecked(true);
     if (m_settings.qrTarget() != QString::number(target))
         m_settings.writeQrTarget(QString::number(target));
@@ -286,15 +371,22 @@ void MainWindow::chooseQrTarget(int target)
 
 int MainWindow::qrTarget() const
 {
-    for (int i = 0; i < qrTargetKeys().size(); ++i)
-        if (const QAction* action = m_actions.value(qrTargetKeys().at(i)); action && action->isChecked())
-            return i + 1;
-    return 1;
+    const QActionGroup* targets = m_commands->group(Command::QrMenu);
+    const qsizetype checked = targets->actions().indexOf(targets->checkedAction());
+    return checked < 0 ? 1 : int(checked) + 1;
+}
+
+void MainWindow::showTabOf(QWidget* page)
+{
+    // Pages may sit in their tab's scroll area.
+    for (int tab = 0; tab < m_tabs->count(); ++tab)
+        if (m_tabs->widget(tab) == page || m_tabs->widget(tab)->isAncestorOf(page))
+            m_tabs->setCurrentIndex(tab);
 }
 
 void MainWindow::copyDrawText()
 {
-    QGuiApplication::clipboard()->setText(m_statusTools->drawText());
+    Clipboard::setText(m_statusTools->drawText());
     Notice::info(u"开奖信息复制完毕"_s);
 }
 

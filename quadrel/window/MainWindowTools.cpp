@@ -1,16 +1,9 @@
 // The main window's tool windows: number tools, pick panels and batch forms, the backtest.
 #include "BacktestWindow.h"
 #include "BaseSetPage.h"
-#include "CharacterReplaceDialog.h"
-#include "CommonDataDialog.h"
-#include "CompositionWindow.h"
-#include "ConversionWindow.h"
-#include "FileSetToolWindow.h"
 #include "GroupToStraightDialog.h"
-#include "InvestmentPlanDialog.h"
 #include "MainWindow.h"
 #include "Notice.h"
-#include "NumberPictureDialog.h"
 #include "PanelWiring.h"
 #include "PromotionEditor.h"
 #include "QuickIntersectionWindow.h"
@@ -31,44 +24,22 @@ void MainWindow::wireTools()
     connect(m_panels, &PanelWiring::baseSetExportRequested, this,
             [this](const QString& text, const QString&) { m_baseSets->pageResult()->setPlainText(text); });
     connect(m_resultCommands, &ResultCommands::groupToStraightRequested, this,
-            [this] { openTool(u"zuxuanzhuanzhixuan"_s); });
+            &MainWindow::openGroupToStraight);
     connect(m_resultCommands, &ResultCommands::sortingRequested, this, &MainWindow::openResultSorting);
 }
 
-void MainWindow::openTool(const QString& key)
+void MainWindow::openGroupToStraight()
 {
-    auto modeless = [](QWidget* window) {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-        window->raise();
-        window->activateWindow();
-    };
-    NumberTarget* target = m_numberTarget.get();
-    if (key == u"qianhouhecheng"_s) {
-        modeless(new CompositionWindow(2, target, this));
-    } else if (key == u"hecheng"_s) {
-        modeless(new CompositionWindow(3, target, this));
-    } else if (key == u"zhuanhuan"_s) {
-        modeless(new ConversionWindow(target, this));
-    } else if (key == u"zuxuanzhuanzhixuan"_s) {
-        GroupToStraightDialog(this).exec();
-    } else if (key == u"wenbenjiaobingji"_s) {
-        modeless(new FileSetToolWindow(this));
-    } else if (key == u"kuaijiejiaojichuli"_s) {
-        // One quick intersection window, owned by the main window and closed with it.
-        if (!m_quickIntersection)
-            m_quickIntersection = new QuickIntersectionWindow(target, this);
-        m_quickIntersection->show();
-        m_quickIntersection->raise();
-    } else if (key == u"changyongshuju"_s) {
-        CommonDataDialog(this).exec();
-    } else if (key == u"tihuangongju"_s) {
-        CharacterReplaceDialog(this).exec();
-    } else if (key == u"touzijihua"_s) {
-        InvestmentPlanDialog(this).exec();
-    } else if (key == u"haomatupian"_s) {
-        NumberPictureDialog(target, this).exec();
-    }
+    GroupToStraightDialog(this).exec();
+}
+
+void MainWindow::showQuickIntersection()
+{
+    // One quick intersection window, owned by the main window and closed with it.
+    if (!m_quickIntersection)
+        m_quickIntersection = new QuickIntersectionWindow(m_numberTarget.get(), this);
+    m_quickIntersection->show();
+    m_quickIntersection->raise();
 }
 
 void MainWindow::openResultSorting()

@@ -1,10 +1,10 @@
 #include "ResultCommands.h"
 
 #include "BlockPanel.h"
+#include "Clipboard.h"
 #include "FileC.h"
 #include "FileDialog.h"
 #include "Notice.h"
-#include "PasteGuard.h"
 #include "ResultArea.h"
 #include "ResultView.h"
 #include "WinCheckPanel.h"
@@ -12,15 +12,13 @@
 #include "setwork/SetText.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
-ResultCommands::ResultCommands(ResultArea* area, QWidget* window)
+ResultCommands::ResultCommands(ResultArea* area, const QList<QAction*>& shared, QWidget* window)
     : QObject(window), m_area(area), m_window(window), m_resultMenu(new QMenu(area)),
       m_copyMenu(new QMenu(area)), m_blockPanel(new BlockPanel([area] { return area->result(); }, window)),
       m_winCheck(
@@ -31,17 +29,7 @@ ResultCommands::ResultCommands(ResultArea* area, QWidget* window)
     m_copyMenu->setObjectName(u"copyMenu"_s);
     area->setWinCheckPanel(m_winCheck);
 
-    QAction* copyAction = add(m_resultMenu, u"result_copy"_s, u"复制号码(&C)"_s, &ResultCommands::copy);
-    QAction* cutAction = add(m_resultMenu, u"result_cut"_s, u"剪切号码(&T)"_s, &ResultCommands::cut);
-    QAction* pasteAction = add(m_resultMenu, u"result_paste"_s, u"粘贴号码(&P)"_s, &ResultCommands::paste);
-    // The keys act while the focus is in the result area; elsewhere the fields keep their own.
-    copyAction->setShortcut(QKeySequence::Copy);
-    cutAction->setShortcut(QKeySequence::Cut);
-    pasteAction->setShortcut(QKeySequence::Paste);
-    for (QAction* shortcut : {copyAction, cutAction, pasteAction}) {
-        shortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        area->addAction(shortcut);
-    }
+    m_resultMenu->addActions(shared);
     m_resultMenu->addSeparator();
     addSignal(m_resultMenu, u"result_duijiang"_s, u"兑奖功能(&D)"_s, [this] { m_winCheck->open(); });
     add(m_resultMenu, u"result_fanji"_s, u"号码取反集"_s, &ResultCommands::complement);
@@ -103,23 +91,23 @@ void ResultCommands::setBlockSize(int size)
 
 void ResultCommands::copyWithPromotion(const QString& text)
 {
-    QGuiApplication::clipboard()->setText(text + u"\r\n"_s + m_promotion);
+    Clipboard::setText(text + u"\r\n"_s + m_promotion);
 }
 
 void ResultCommands::copy()
 {
-    QGuiApplication::clipboard()->setText(m_area->result());
+    Clipboard::setText(m_area->result());
 }
 
 void ResultCommands::cut()
 {
-    QGuiApplication::clipboard()->setText(m_area->result());
+    Clipboard::setText(m_area->result());
     m_area->setResult(QString());
 }
 
 void ResultCommands::paste()
 {
-    const std::optional<QString> text = PasteGuard::clipboardText();
+    const std::optional<QString> text = Clipboard::text();
     if (!text)
         return;
     if (SetText::looksBinary(*text)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -17,7 +18,8 @@ class ResultCommands : public QObject
 {
     Q_OBJECT
 public:
-    ResultCommands(ResultArea* area, QWidget* window);
+    // `shared` (the window's copy, cut and paste of the result) head the result menu.
+    ResultCommands(ResultArea* area, const QList<QAction*>& shared, QWidget* window);
 
     // "号码分块设置" and copy_fenkuai; the first-block caption and blockSizeChanged follow.
     void setBlockSize(int size);

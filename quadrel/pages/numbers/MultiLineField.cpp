@@ -1,9 +1,7 @@
 #include "MultiLineField.h"
 
-#include "widgets/PasteGuard.h"
+#include "widgets/Clipboard.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMouseEvent>
 
 MultiLineField::MultiLineField(const QString& name, QWidget* parent) : QPlainTextEdit(parent)
@@ -28,14 +26,12 @@ void MultiLineField::setModelText(const QString& text)
 
 void MultiLineField::copyToClipboard() const
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(modelText());
+    Clipboard::setText(modelText());
 }
 
 void MultiLineField::pasteFromClipboard()
 {
-    if (const std::optional<QString> text = PasteGuard::clipboardText())
+    if (const std::optional<QString> text = Clipboard::text())
         setModelText(*text);
 }
 

@@ -3,16 +3,14 @@
 #include "EntryNotice.h"
 #include "EntryTextField.h"
 #include "pages/shapes/EditorButton.h"
-#include "widgets/PasteGuard.h"
+#include "widgets/Clipboard.h"
 #include "widgets/ToleranceRange.h"
 #include "widgets/ToleranceSwitchSet.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -120,14 +118,12 @@ void CodeListEditor::addClicked()
 
 void CodeListEditor::copyClicked()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(m_field->toPlainText());
+    Clipboard::setText(m_field->toPlainText());
 }
 
 void CodeListEditor::pasteClicked()
 {
-    PasteGuard::replaceText(m_field);
+    Clipboard::pasteInto(m_field);
 }
 
 ConditionRows CodeListEditor::rows() const

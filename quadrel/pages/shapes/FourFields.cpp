@@ -1,7 +1,7 @@
 #include "FourFields.h"
 
+#include "widgets/Clipboard.h"
 #include "widgets/Notice.h"
-#include "widgets/PasteGuard.h"
 
 #include <QLineEdit>
 
@@ -30,7 +30,7 @@ void FourFields::clear()
 
 void FourFields::paste()
 {
-    const std::optional<QString> text = PasteGuard::clipboardText();
+    const std::optional<QString> text = Clipboard::text();
     if (!text)
         return;
     const std::optional<SupplementRows::Fields> pieces = SupplementRows::splitPaste(*text);

@@ -222,12 +222,12 @@ void TestResultArea::cutPasteAndExport()
     QVERIFY(fixture.window().initialize());
     ResultArea* area = fixture.window().resultArea();
     area->setResult(u"0001 0002"_s);
-    triggerAction(fixture, u"result_cut"_s);
+    triggerAction(fixture, u"jianqiehaoma"_s);
     QCOMPARE(clipboard(), u"0001 0002"_s);
     QCOMPARE(area->result(), QString());
     QCOMPARE(fixture.find<QLabel>(u"lbl_zhushu"_s)->text(), u"0"_s);
     QGuiApplication::clipboard()->setText(u"1234 5678 9012"_s);
-    triggerAction(fixture, u"result_paste"_s);
+    triggerAction(fixture, u"zhantiehaoma"_s);
     QCOMPARE(area->result(), u"1234 5678 9012"_s);
     QCOMPARE(fixture.find<QLabel>(u"lbl_zhushu"_s)->text(), u"3"_s);
 
@@ -249,10 +249,10 @@ void TestResultArea::hugePasteIsHeldWhole()
     QString huge(TextLimit::kMaxChars, u'7');
     huge[5] = u'\t';
     QGuiApplication::clipboard()->setText(huge);
-    triggerAction(fixture, u"result_paste"_s);
+    triggerAction(fixture, u"zhantiehaoma"_s);
     QCOMPARE(fixture.window().resultArea()->result().size(), huge.size());
     QVERIFY(fixture.find<QPlainTextEdit>(u"result"_s)->toPlainText().size() < 200000);
-    triggerAction(fixture, u"result_copy"_s);
+    triggerAction(fixture, u"fuzhihaoma"_s);
     QCOMPARE(clipboard().size(), huge.size());
 }
 
@@ -290,7 +290,7 @@ void TestResultArea::countIsTheTrimmedItems()
         triggerAction(fixture, u"dakaihaomawenjian"_s);
     } else {
         QGuiApplication::clipboard()->setText(text);
-        triggerAction(fixture, u"result_paste"_s);
+        triggerAction(fixture, u"zhantiehaoma"_s);
     }
     QCOMPARE(fixture.find<QLabel>(u"lbl_zhushu"_s)->text(), count);
 
@@ -452,7 +452,7 @@ void TestResultArea::historyReopensRow()
     QVERIFY(fixture.run()); // all 10,000 numbers
     ResultArea* area = fixture.window().resultArea();
     QGuiApplication::clipboard()->setText(u"1234"_s);
-    triggerAction(fixture, u"result_paste"_s);
+    triggerAction(fixture, u"zhantiehaoma"_s);
     QCOMPARE(area->countText(), u"1"_s);
 
     auto* runs = fixture.find<QTreeWidget>(u"lv_lishi"_s);
