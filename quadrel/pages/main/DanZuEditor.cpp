@@ -2,10 +2,10 @@
 
 #include "CompactLayout.h"
 #include "ConditionList.h"
-#include "MainAreaRules.h"
 #include "Notice.h"
 #include "PendingFeature.h"
 #include "ToleranceRange.h"
+#include "pagerules/MainAreaRules.h"
 #include "pages/shapes/EditorButton.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 
 #include "CompactLayout.h"
 #include "ConditionList.h"
-#include "MainAreaRules.h"
 #include "Notice.h"
 #include "ToleranceRange.h"
+#include "pagerules/MainAreaRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "HechaEditor.h"
 
-#include "HechaEntry.h"
+#include "pagerules/HechaEntry.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"

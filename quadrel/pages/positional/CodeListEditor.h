@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EntryOutcome.h"
 #include "model/ConditionModel.h"
+#include "pagerules/EntryOutcome.h"
 #include "widgets/ConditionList.h"
 
 #include <QGroupBox>

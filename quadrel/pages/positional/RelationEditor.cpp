@@ -1,7 +1,7 @@
 #include "RelationEditor.h"
 
 #include "EntryNotice.h"
-#include "RelationEntry.h"
+#include "pagerules/RelationEntry.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/PendingFeature.h"

@@ -3,7 +3,7 @@
 #include "EditorButton.h"
 #include "QuestionBox.h"
 #include "RowMenu.h"
-#include "ShapePatterns.h"
+#include "pagerules/ShapePatterns.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
 #include "widgets/PendingFeature.h"

@@ -1,4 +1,4 @@
-#include "MainAreaRules.h"
+#include "pagerules/MainAreaRules.h"
 
 #include "NumberText.h"
 

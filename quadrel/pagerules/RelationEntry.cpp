@@ -1,4 +1,4 @@
-#include "RelationEntry.h"
+#include "pagerules/RelationEntry.h"
 
 namespace RelationEntry {
 

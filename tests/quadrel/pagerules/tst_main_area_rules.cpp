@@ -1,5 +1,5 @@
 // The add rules of the main area's list editors, without widgets.
-#include "pages/main/MainAreaRules.h"
+#include "pagerules/MainAreaRules.h"
 
 #include <QTest>
 
