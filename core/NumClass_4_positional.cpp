@@ -5,6 +5,7 @@
 // digit sets or one tight pass over the 10,000 numbers, and marks the target slot once.
 
 #include "BitCounter.h"
+#include "Comparison.h"
 #include "NumClass_4.h"
 #include "NumberAttributes.h"
 #include "NumberText.h"
@@ -661,20 +662,30 @@ void NumClass_4::op_dingweiGXA(const QString& p1, const QString& p2, const QStri
         return;
     const AttributeColumn& a = relationAttribute(p1);
     const AttributeColumn& b = relationAttribute(p2);
-    NumberSet holding;
-    if (GX == u"大于")
-        holding = numbersWhere(a, b, std::greater<>());
-    else if (GX == u"小于")
-        holding = numbersWhere(a, b, std::less<>());
-    else if (GX == u"大于等于")
-        holding = numbersWhere(a, b, std::greater_equal<>());
-    else if (GX == u"小于等于")
-        holding = numbersWhere(a, b, std::less_equal<>());
-    else if (GX == u"等于")
-        holding = numbersWhere(a, b, std::equal_to<>());
-    else if (GX == u"不等于")
-        holding = numbersWhere(a, b, std::not_equal_to<>());
-    else
+    const std::optional<Comparison> comparison = Comparisons::fromWord(GX);
+    if (!comparison)
         return; // an unknown relation holds for no number
+    // One pass per relation with its own comparison, so the inner loop stays branch-free.
+    NumberSet holding;
+    switch (*comparison) {
+    case Comparison::Greater:
+        holding = numbersWhere(a, b, std::greater<>());
+        break;
+    case Comparison::Less:
+        holding = numbersWhere(a, b, std::less<>());
+        break;
+    case Comparison::GreaterOrEqual:
+        holding = numbersWhere(a, b, std::greater_equal<>());
+        break;
+    case Comparison::LessOrEqual:
+        holding = numbersWhere(a, b, std::less_equal<>());
+        break;
+    case Comparison::Equal:
+        holding = numbersWhere(a, b, std::equal_to<>());
+        break;
+    case Comparison::NotEqual:
+        holding = numbersWhere(a, b, std::not_equal_to<>());
+        break;
+    }
     Marking::tick(*target, haoma.candidates(), holding);
 }

@@ -199,6 +199,18 @@ bool DrawImport::isDrawTime(QStringView text)
     return isClock(text.mid(11).trimmed());
 }
 
+std::optional<DrawRecord> DrawImport::typedDraw(QStringView day, QStringView sequence, QStringView number)
+{
+    const int typed = sequence.toInt();
+    if (typed < 1 || typed > kMaxTypedSequence || !isDrawNumber(number))
+        return std::nullopt;
+    const std::optional<IssueNumber> issue =
+        IssueNumber::fromParts(QDate::fromString(day.toString(), u"yyyyMMdd"_s), typed);
+    if (!issue)
+        return std::nullopt;
+    return DrawRecord{issue->text(), number.toString(), QString()};
+}
+
 QString DrawImport::RepeatCheck::reasonFor(const PastDraw& draw)
 {
     const auto found = m_numbers.constFind(draw.issueKey());

@@ -63,6 +63,12 @@ bool isDrawNumber(QStringView text);
 // ("yyyy-MM-dd" or "yyyy/MM/dd") and such a time.
 bool isDrawTime(QStringView text);
 
+// A draw typed in by hand: the day as "yyyyMMdd", its sequence as typed (1 to
+// kMaxTypedSequence) and the number (five digits). The draw with its stored issue, or nothing
+// when a part breaks these rules.
+inline constexpr int kMaxTypedSequence = 120; // draws a day
+std::optional<DrawRecord> typedDraw(QStringView day, QStringView sequence, QStringView number);
+
 // Of the lines of one text, the first line of an issue is kept; later ones are skipped as
 // repeats or, with another number, as conflicts.
 class RepeatCheck

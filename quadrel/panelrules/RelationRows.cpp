@@ -1,5 +1,6 @@
 #include "RelationRows.h"
 
+#include "Comparison.h"
 #include "NumClass_4.h"
 #include "toolrules/NumberScan.h"
 
@@ -15,34 +16,24 @@ int digitAt(int number, int position)
     return number / divisors[position - 1] % 10;
 }
 
+// The relation of each choice after 无限制, in choice order.
+constexpr std::array<Comparison, 6> kChoices{Comparison::Greater,     Comparison::Equal,
+                                             Comparison::Less,        Comparison::GreaterOrEqual,
+                                             Comparison::LessOrEqual, Comparison::NotEqual};
+
 bool relationHolds(Relation r, int left, int right)
 {
-    switch (r) {
-    case Relation::Any:
-        return true;
-    case Relation::Greater:
-        return left > right;
-    case Relation::Equal:
-        return left == right;
-    case Relation::Less:
-        return left < right;
-    case Relation::GreaterOrEqual:
-        return left >= right;
-    case Relation::LessOrEqual:
-        return left <= right;
-    case Relation::NotEqual:
-        return left != right;
-    }
-    return true;
+    return r == Relation::Any || Comparisons::holds(kChoices[std::size_t(r) - 1], left, right);
 }
 
 } // namespace
 
 QStringList relationTexts()
 {
-    return {QStringLiteral("无限制"), QStringLiteral("大于"),     QStringLiteral("等于"),
-            QStringLiteral("小于"),   QStringLiteral("大于等于"), QStringLiteral("小于等于"),
-            QStringLiteral("不等于")};
+    QStringList texts{QStringLiteral("无限制")};
+    for (const Comparison comparison : kChoices)
+        texts << Comparisons::word(comparison);
+    return texts;
 }
 
 QString rowText(const Relations& relations)

@@ -1,6 +1,7 @@
 #include "BankerEditPanel.h"
 
 #include "ScreenPlacement.h"
+#include "pagerules/MainAreaRules.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
 #include "widgets/Twips.h"
@@ -69,12 +70,9 @@ BankerEditPanel::BankerEditPanel(ConditionList* list, int row, QWidget* owner)
     if (m_list && m_row >= 1 && m_row <= m_list->rowCount()) {
         const QStringList cells = m_list->rows().at(m_row - 1);
         m_field->setText(cells.value(0));
-        for (const QString& count : cells.value(1).split(u',', Qt::SkipEmptyParts)) {
-            bool isNumber = false;
-            const int k = count.toInt(&isNumber);
-            if (isNumber && k >= 0 && k < 5)
-                m_countBoxes[k]->setChecked(true);
-        }
+        const std::array<bool, 5> counts = MainAreaRules::bankerCounts(cells.value(1));
+        for (std::size_t k = 0; k < counts.size(); ++k)
+            m_countBoxes[qsizetype(k)]->setChecked(counts[k]);
         m_repeats->setChecked(cells.value(2) == QStringLiteral("1"));
     }
 }
@@ -92,23 +90,19 @@ void BankerEditPanel::showEvent(QShowEvent* event)
 
 void BankerEditPanel::confirm()
 {
-    QStringList counts;
-    for (QCheckBox* box : m_countBoxes)
-        if (box->isChecked())
-            counts << box->text();
-    if (counts.isEmpty()) {
-        Notice::info(QStringLiteral("胆码出数未设置，请重新设置"));
+    std::array<bool, 5> counts{};
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        counts[k] = m_countBoxes[qsizetype(k)]->isChecked();
+    const MainAreaRules::AddOutcome edited =
+        MainAreaRules::editedBankerRow(m_field->text(), counts, m_repeats->isChecked());
+    if (!edited.row) {
+        Notice::info(edited.refusal);
         return;
     }
-    QString digits;
-    for (QChar c : m_field->text())
-        if (!digits.contains(c))
-            digits += c;
     if (m_list && m_row >= 1 && m_row <= m_list->rowCount()) {
         QTreeWidgetItem* item = m_list->topLevelItem(m_row - 1);
-        item->setText(1, digits);
-        item->setText(2, counts.join(u','));
-        item->setText(3, m_repeats->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        for (int cell = 0; cell < edited.row->size(); ++cell)
+            item->setText(cell + 1, edited.row->at(cell));
         emit m_list->rowsChanged();
     }
     accept();

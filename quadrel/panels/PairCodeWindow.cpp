@@ -8,7 +8,7 @@
 #include "widgets/ConditionList.h"
 #include "widgets/ExportMenu.h"
 #include "widgets/Notice.h"
-#include "widgets/ToleranceRange.h"
+#include "widgets/ToleranceRangeField.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -32,7 +32,7 @@ PairCodeWindow::PairCodeWindow(int width, QWidget* owner)
                              : QStringLiteral("任意两码高级功能设置"),
                   owner),
       m_rules(width), m_repeats(new QCheckBox(QStringLiteral("计算重复"), this)),
-      m_range(new ToleranceRange(QStringLiteral("ferc"), 0, ToleranceRange::Kind::Step, 100, this)),
+      m_range(new ToleranceRangeField(QStringLiteral("ferc"), 0, ToleranceRangeField::Kind::Step, 100, this)),
       m_count(new QLabel(QStringLiteral("0"), this)), m_groups(new QLabel(QStringLiteral("0"), this)),
       m_entry(new QPlainTextEdit(this)), m_result(new QPlainTextEdit(this)),
       m_list(new ConditionList(QStringLiteral("lv"),

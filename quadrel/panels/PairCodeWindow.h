@@ -11,7 +11,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class ToleranceRange;
+class ToleranceRangeField;
 
 // "任意两码高级功能设置" (width 2) and "任意三码高级功能设置" (width 3): rows of code groups
 // with the allowed hit counts, each row keeping its own numbers; "计算" keeps the numbers
@@ -47,13 +47,13 @@ private:
     void showResult(const NumberSet& set);
 
     GroupHits m_rules;
-    QList<QCheckBox*> m_counts; // cb_0 …
-    QCheckBox* m_repeats;       // cbcf
-    ToleranceRange* m_range;    // ferc_0, ferc_1
-    QLabel* m_count;            // lbl_zhushu
-    QLabel* m_groups;           // Label1
-    QPlainTextEdit* m_entry;    // fe
-    QPlainTextEdit* m_result;   // rt
-    ConditionList* m_list;      // lv
+    QList<QCheckBox*> m_counts;   // cb_0 …
+    QCheckBox* m_repeats;         // cbcf
+    ToleranceRangeField* m_range; // ferc_0, ferc_1
+    QLabel* m_count;              // lbl_zhushu
+    QLabel* m_groups;             // Label1
+    QPlainTextEdit* m_entry;      // fe
+    QPlainTextEdit* m_result;     // rt
+    ConditionList* m_list;        // lv
     QMenu* m_menu = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "ShapePanel.h"
 
-#include "shapes/ShapePatterns.h"
+#include "pagerules/ShapePatterns.h"
 #include "widgets/ConditionList.h"
 
 #include <QCheckBox>

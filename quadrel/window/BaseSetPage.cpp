@@ -6,7 +6,7 @@
 #include "FileDialog.h"
 #include "Notice.h"
 #include "ReportList.h"
-#include "ToleranceRange.h"
+#include "ToleranceRangeField.h"
 #include "run/RangeFieldText.h"
 #include "setwork/SetText.h"
 
@@ -128,8 +128,8 @@ QWidget* BaseSetPage::buildGroup(int g)
     ClickableLabel* clearLabel = makeLink(u"lbl_qingkong"_s + letter, u"清空"_s, frame);
     connect(clearLabel, &ClickableLabel::clicked, this, [this, g] { clearGroup(g); });
 
-    auto* range =
-        new ToleranceRange(u"fe_dadi"_s + letter + u"_rc"_s, 0, ToleranceRange::Kind::Value, 100, frame);
+    auto* range = new ToleranceRangeField(u"fe_dadi"_s + letter + u"_rc"_s, 0,
+                                          ToleranceRangeField::Kind::Value, 100, frame);
     m_ranges.at(std::size_t(g)) = range;
     auto* inner = new QVBoxLayout(frame);
     inner->setContentsMargins(4, 4, 4, 4);

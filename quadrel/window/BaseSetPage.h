@@ -11,7 +11,7 @@ class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
 class QTreeWidget;
-class ToleranceRange;
+class ToleranceRangeField;
 
 // The page "大底操作": two temporary bases, the page result and the two base-set groups, over the
 // widget-free BaseSetWork. Boxes and lists are named txt_dadiA / txt_dadiB / txt_dadijieguo,
@@ -70,7 +70,7 @@ private:
     BaseSetWork m_work;
     std::array<QPlainTextEdit*, 2> m_bases{};
     std::array<QTreeWidget*, 2> m_lists{};
-    std::array<ToleranceRange*, 2> m_ranges{};
+    std::array<ToleranceRangeField*, 2> m_ranges{};
     std::array<QRadioButton*, 3> m_sources{};
     QPlainTextEdit* m_result = nullptr;
     QLabel* m_count = nullptr;

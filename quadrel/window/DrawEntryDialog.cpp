@@ -1,6 +1,7 @@
 #include "DrawEntryDialog.h"
 
 #include "Notice.h"
+#include "draws/DrawImport.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -10,13 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-constexpr int kMaxSequence = 120; // draws a day
-}
 
 DrawEntryDialog::DrawEntryDialog(QWidget* owner)
     : QDialog(owner), m_date(new QDateEdit(QDate::currentDate(), this)), m_datePart(new QLineEdit(this)),
@@ -67,7 +63,7 @@ DrawEntryDialog::DrawEntryDialog(QWidget* owner)
 
 void DrawEntryDialog::checkSequence()
 {
-    if (m_sequence->text().toInt() > kMaxSequence) {
+    if (m_sequence->text().toInt() > DrawImport::kMaxTypedSequence) {
         Notice::info(u"非法的期号值，请重新输入"_s);
         m_sequence->clear();
     }
@@ -77,18 +73,15 @@ void DrawEntryDialog::add()
 {
     if (m_datePart->text().isEmpty())
         return;
-    const int sequence = m_sequence->text().toInt();
     // A draw number other than five digits, or no sequence in 1-120, would enter the cache and
     // the draw indicators as a broken record: refused like an empty number.
-    static const QRegularExpression fiveDigits(u"^[0-9]{5}$"_s);
-    if (!fiveDigits.match(m_number->text()).hasMatch() || sequence < 1 || sequence > kMaxSequence) {
+    const std::optional<DrawRecord> draw =
+        DrawImport::typedDraw(m_datePart->text(), m_sequence->text(), m_number->text());
+    if (!draw) {
         Notice::error(u"输入的开奖信息有误，请检查"_s);
         return;
     }
-    // The issue carries three sequence digits, as every draw record does.
-    emit drawEntered(m_datePart->text() + u"-"_s +
-                         QStringLiteral("%1").arg(sequence, 3, 10, QLatin1Char('0')),
-                     m_number->text());
+    emit drawEntered(draw->qh, draw->jh);
     Notice::info(u"开奖信息添加成功"_s);
     accept();
 }

@@ -1,6 +1,6 @@
 #include "OverallToleranceEditor.h"
 
-#include "ToleranceRange.h"
+#include "ToleranceRangeField.h"
 #include "UpDownButtons.h"
 
 #include <QHBoxLayout>
@@ -8,7 +8,7 @@
 
 OverallToleranceEditor::OverallToleranceEditor(QWidget* parent)
     : ConditionEditor(parent),
-      m_range(new ToleranceRange(QStringLiteral("fe_zRc"), 0, ToleranceRange::Kind::Step, 0, this)),
+      m_range(new ToleranceRangeField(QStringLiteral("fe_zRc"), 0, ToleranceRangeField::Kind::Step, 0, this)),
       m_count(new QLabel(QStringLiteral("0"), this))
 {
     setObjectName(QStringLiteral("overallTolerance"));

@@ -3,7 +3,7 @@
 #include "ConditionEditor.h"
 
 class QLabel;
-class ToleranceRange;
+class ToleranceRangeField;
 
 // The overall tolerance panel: range fe_zRc(0..1) with its up/down controls ud_zRc and the
 // label beside "条件数" that shows how many groups the last run marked "R".
@@ -19,6 +19,6 @@ public:
     void showRGroups(int count);
 
 private:
-    ToleranceRange* m_range;
+    ToleranceRangeField* m_range;
     QLabel* m_count;
 };

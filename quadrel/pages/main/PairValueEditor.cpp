@@ -2,9 +2,9 @@
 
 #include "CompactLayout.h"
 #include "ConditionList.h"
-#include "MainAreaRules.h"
 #include "Notice.h"
-#include "ToleranceRange.h"
+#include "ToleranceRangeField.h"
+#include "pagerules/MainAreaRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,8 +123,8 @@ PairValueEditor::PairValueEditor(Kind kind, QWidget* parent)
 
     m_tolerance->setObjectName(names.toleranceBox);
     m_tolerance->setChecked(true);
-    m_range = new ToleranceRange(QStringLiteral("fe_Dwlmhw_rc"), names.firstRangeField,
-                                 ToleranceRange::Kind::Step, 100, group);
+    m_range = new ToleranceRangeField(QStringLiteral("fe_Dwlmhw_rc"), names.firstRangeField,
+                                      ToleranceRangeField::Kind::Step, 100, group);
     auto* tolerance = new QHBoxLayout;
     CompactLayout::tighten(tolerance);
     tolerance->addWidget(m_tolerance);

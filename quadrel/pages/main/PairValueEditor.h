@@ -7,7 +7,7 @@ class ConditionList;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class ToleranceRange;
+class ToleranceRangeField;
 
 // "定位两码合值" (lv_dwlmhw) or "定位两码差值" (lv_dwlmc): rows of 杀/留, a position pair and
 // the sums or differences of its two digits, with the group tolerance "单独容错：" and the
@@ -39,6 +39,6 @@ private:
     QCheckBox* m_mode; // Sum: checked "合值", else "和值"; Difference: checked "绝对差", else "进位差"
     ConditionList* m_list;
     QCheckBox* m_tolerance;
-    ToleranceRange* m_range;
+    ToleranceRangeField* m_range;
     ToleranceSwitchSet m_switches;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodeTextForms.h"
+#include "pagerules/CodeTextForms.h"
 
 #include <QString>
 #include <array>

@@ -4,7 +4,7 @@
 #include "EntryTextField.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/Clipboard.h"
-#include "widgets/ToleranceRange.h"
+#include "widgets/ToleranceRangeField.h"
 #include "widgets/ToleranceSwitchSet.h"
 
 #include <QButtonGroup>
@@ -65,7 +65,7 @@ CodeListEditor::CodeListEditor(const Setup& setup, ToleranceSwitchSet& switches,
     m_toleranceBox = new QCheckBox(setup.toleranceCaption, this);
     m_toleranceBox->setObjectName(setup.toleranceBox);
     m_toleranceBox->setChecked(true);
-    m_range = new ToleranceRange(setup.rangeField, 0, ToleranceRange::Kind::Step, 100, this);
+    m_range = new ToleranceRangeField(setup.rangeField, 0, ToleranceRangeField::Kind::Step, 100, this);
     toleranceRow->addWidget(m_toleranceBox);
     toleranceRow->addWidget(m_range);
     toleranceRow->addStretch();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EntryOutcome.h"
 #include "model/ConditionModel.h"
+#include "pagerules/EntryOutcome.h"
 #include "widgets/ConditionList.h"
 
 #include <QGroupBox>
@@ -16,7 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
-class ToleranceRange;
+class ToleranceRangeField;
 class ToleranceSwitchSet;
 
 // One editor of the position-pair and position-triple lists: position choices, an entry field,
@@ -80,7 +80,7 @@ private:
     EntryTextField* m_field;
     ConditionList* m_list;
     QCheckBox* m_toleranceBox;
-    ToleranceRange* m_range;
+    ToleranceRangeField* m_range;
     QRadioButton* m_intersection;
     QRadioButton* m_union;
     QButtonGroup* m_modeGroup;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryOutcome.h"
+#include "pagerules/EntryOutcome.h"
 #include "widgets/Notice.h"
 
 // Shows the message of a refused entry with its icon.

@@ -1,11 +1,11 @@
 #include "RelationEditor.h"
 
 #include "EntryNotice.h"
-#include "RelationEntry.h"
+#include "pagerules/RelationEntry.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/PendingFeature.h"
-#include "widgets/ToleranceRange.h"
+#include "widgets/ToleranceRangeField.h"
 #include "widgets/ToleranceSwitchSet.h"
 
 #include <QCheckBox>
@@ -68,7 +68,8 @@ RelationEditor::RelationEditor(ToleranceSwitchSet& switches, QWidget* parent)
     m_toleranceBox = new QCheckBox(QStringLiteral("关系单独容错"), this);
     m_toleranceBox->setObjectName(QStringLiteral("cb_gxrc"));
     m_toleranceBox->setChecked(true);
-    m_range = new ToleranceRange(QStringLiteral("fe_gxrc"), 0, ToleranceRange::Kind::Value, 100, this);
+    m_range =
+        new ToleranceRangeField(QStringLiteral("fe_gxrc"), 0, ToleranceRangeField::Kind::Value, 100, this);
     toleranceRow->addWidget(m_toleranceBox);
     toleranceRow->addWidget(m_range);
     toleranceRow->addStretch();

@@ -7,7 +7,7 @@
 class ConditionList;
 class QCheckBox;
 class QComboBox;
-class ToleranceRange;
+class ToleranceRangeField;
 class ToleranceSwitchSet;
 
 // The 定位关系 editor (1-27): a relation type, two items of that type and the relation
@@ -32,5 +32,5 @@ private:
     QComboBox* m_relation;
     ConditionList* m_list;
     QCheckBox* m_toleranceBox;
-    ToleranceRange* m_range;
+    ToleranceRangeField* m_range;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SupplementRows.h"
+#include "pagerules/SupplementRows.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "PatternTabs.h"
 
-#include "ShapePatterns.h"
+#include "pagerules/ShapePatterns.h"
 
 #include <QComboBox>
 #include <QGridLayout>

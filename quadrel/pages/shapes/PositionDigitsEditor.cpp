@@ -4,7 +4,7 @@
 #include "widgets/ConditionList.h"
 #include "widgets/DigitBoxRow.h"
 #include "widgets/PendingFeature.h"
-#include "widgets/ToleranceRange.h"
+#include "widgets/ToleranceRangeField.h"
 #include "widgets/ToleranceSwitchSet.h"
 
 #include <QCheckBox>
@@ -22,7 +22,8 @@ PositionDigitsEditor::PositionDigitsEditor(ToleranceSwitchSet& switches, QWidget
                                 {QStringLiteral("附加值"), 1200, true}},
                                this)),
       m_tolerance(new QCheckBox(QStringLiteral("单独容错"), this)),
-      m_range(new ToleranceRange(QStringLiteral("fe_ym_rc"), 0, ToleranceRange::Kind::Step, 100, this))
+      m_range(
+          new ToleranceRangeField(QStringLiteral("fe_ym_rc"), 0, ToleranceRangeField::Kind::Step, 100, this))
 {
     setObjectName(QStringLiteral("gb_ym"));
     m_positions->setObjectName(QStringLiteral("cbx_ym"));

@@ -8,7 +8,7 @@ class ConditionList;
 class DigitBoxRow;
 class QCheckBox;
 class QComboBox;
-class ToleranceRange;
+class ToleranceRangeField;
 class ToleranceSwitchSet;
 
 // 定位有码 (group 1-35): a set of positions must hold one of the ticked digits; rows in the
@@ -30,9 +30,9 @@ public:
     void add();
 
 private:
-    QComboBox* m_positions;  // cbx_ym
-    DigitBoxRow* m_digits;   // cb_YM
-    ConditionList* m_list;   // lv_ym
-    QCheckBox* m_tolerance;  // cb_ym_rc
-    ToleranceRange* m_range; // fe_ym_rc
+    QComboBox* m_positions;       // cbx_ym
+    DigitBoxRow* m_digits;        // cb_YM
+    ConditionList* m_list;        // lv_ym
+    QCheckBox* m_tolerance;       // cb_ym_rc
+    ToleranceRangeField* m_range; // fe_ym_rc
 };

@@ -1,10 +1,10 @@
 #include "PositionToleranceEditor.h"
 
 #include "EditorButton.h"
-#include "SupplementRows.h"
+#include "pagerules/SupplementRows.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
-#include "widgets/ToleranceRange.h"
+#include "widgets/ToleranceRangeField.h"
 #include "widgets/ToleranceSwitchSet.h"
 
 #include <QCheckBox>
@@ -18,7 +18,8 @@
 PositionToleranceEditor::PositionToleranceEditor(ToleranceSwitchSet& switches, QWidget* parent)
     : QGroupBox(QStringLiteral("定位容错计算"), parent), m_fields(QStringLiteral("fe_dwrc"), this),
       m_mode(new QComboBox(this)), m_keep(new QCheckBox(QStringLiteral("选项"), this)),
-      m_range(new ToleranceRange(QStringLiteral("fe_dwrc_rc"), 0, ToleranceRange::Kind::Value, 4, this)),
+      m_range(new ToleranceRangeField(QStringLiteral("fe_dwrc_rc"), 0, ToleranceRangeField::Kind::Value, 4,
+                                      this)),
       m_list(new ConditionList(QStringLiteral("lv_dwrc"),
                                {{QStringLiteral("序号"), 600},
                                 {QStringLiteral("定位容错内容"), 2500},

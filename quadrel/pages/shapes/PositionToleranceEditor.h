@@ -8,7 +8,7 @@
 class ConditionList;
 class QCheckBox;
 class QComboBox;
-class ToleranceRange;
+class ToleranceRangeField;
 class ToleranceSwitchSet;
 
 // 定位容错 (group 1-39): the digits forbidden or allowed per position, with a row tolerance,
@@ -36,8 +36,8 @@ protected:
 
 private:
     FourFields m_fields;
-    QComboBox* m_mode;       // cbx_dwrc: "定" / "杀"
-    QCheckBox* m_keep;       // cb_dwrc "选项": keep the fields after adding
-    ToleranceRange* m_range; // fe_dwrc_rc
-    ConditionList* m_list;   // lv_dwrc
+    QComboBox* m_mode;            // cbx_dwrc: "定" / "杀"
+    QCheckBox* m_keep;            // cb_dwrc "选项": keep the fields after adding
+    ToleranceRangeField* m_range; // fe_dwrc_rc
+    ConditionList* m_list;        // lv_dwrc
 };

@@ -3,11 +3,11 @@
 #include "EditorButton.h"
 #include "QuestionBox.h"
 #include "RowMenu.h"
-#include "ShapePatterns.h"
+#include "pagerules/ShapePatterns.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
 #include "widgets/PendingFeature.h"
-#include "widgets/ToleranceRange.h"
+#include "widgets/ToleranceRangeField.h"
 #include "widgets/ToleranceSwitchSet.h"
 
 #include <QCheckBox>
@@ -23,7 +23,8 @@ ShapeListEditor::ShapeListEditor(ToleranceSwitchSet& switches, QWidget* parent)
                                                  {QStringLiteral("形态真实内容"), 0}},
                                                 this)),
       m_tolerance(new QCheckBox(QStringLiteral("形态单独容错"), this)),
-      m_range(new ToleranceRange(QStringLiteral("fe_xtrc"), 0, ToleranceRange::Kind::Value, 100, this)),
+      m_range(
+          new ToleranceRangeField(QStringLiteral("fe_xtrc"), 0, ToleranceRangeField::Kind::Value, 100, this)),
       m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("shape_list_editor"));

@@ -7,7 +7,7 @@
 class ConditionList;
 class QCheckBox;
 class QMenu;
-class ToleranceRange;
+class ToleranceRangeField;
 class ToleranceSwitchSet;
 
 // The shape list `lv` (group 1-28): rows added from the pattern lists and combos, deleted and
@@ -34,8 +34,8 @@ public:
 private:
     void openMenu(const QPoint& position);
 
-    ConditionList* m_list;   // lv
-    QCheckBox* m_tolerance;  // cb_xtrc
-    ToleranceRange* m_range; // fe_xtrc
+    ConditionList* m_list;        // lv
+    QCheckBox* m_tolerance;       // cb_xtrc
+    ToleranceRangeField* m_range; // fe_xtrc
     QMenu* m_menu;
 };

@@ -1,7 +1,7 @@
 #include "SplitGroupEditor.h"
 
 #include "EditorButton.h"
-#include "SupplementRows.h"
+#include "pagerules/SupplementRows.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
 #include "widgets/ToleranceSwitchSet.h"

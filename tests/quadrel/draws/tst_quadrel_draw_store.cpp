@@ -157,6 +157,37 @@ private slots:
         QCOMPARE(result.skipped[0].text, u"第一期 31415"_s);
     }
 
+    // A draw typed into "开奖信息设置": the day from the date picker, the sequence and number
+    // as typed. Empty `issue`: refused.
+    void typedDraw_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("issue");
+        QTest::newRow("sequence padded") << u"20240101"_s << u"7"_s << u"12345"_s << u"20240101-007"_s;
+        QTest::newRow("last draw of a day") << u"20240101"_s << u"120"_s << u"33552"_s << u"20240101-120"_s;
+        QTest::newRow("sequence 121") << u"20240101"_s << u"121"_s << u"33552"_s << QString();
+        QTest::newRow("sequence 0") << u"20240101"_s << u"0"_s << u"33552"_s << QString();
+        QTest::newRow("no sequence") << u"20240101"_s << QString() << u"33552"_s << QString();
+        QTest::newRow("four digits") << u"20240101"_s << u"1"_s << u"3355"_s << QString();
+        QTest::newRow("no number") << u"20240101"_s << u"1"_s << QString() << QString();
+        QTest::newRow("letter in number") << u"20240101"_s << u"1"_s << u"3355a"_s << QString();
+        QTest::newRow("full-width digit") << u"20240101"_s << u"1"_s << u"3355\uFF11"_s << QString();
+        QTest::newRow("no such day") << u"20240230"_s << u"1"_s << u"12345"_s << QString();
+    }
+    void typedDraw()
+    {
+        QFETCH(QString, day);
+        QFETCH(QString, sequence);
+        QFETCH(QString, number);
+        QFETCH(QString, issue);
+        const std::optional<DrawRecord> draw = DrawImport::typedDraw(day, sequence, number);
+        QCOMPARE(draw.has_value(), !issue.isEmpty());
+        if (draw)
+            QCOMPARE(*draw, (DrawRecord{issue, number, QString()}));
+    }
+
     void appendKeepsOrderAndEachIssueOnce()
     {
         const DrawStore store(newStore());

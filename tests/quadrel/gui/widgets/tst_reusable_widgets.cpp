@@ -1,7 +1,7 @@
 #include "ConditionList.h"
 #include "DigitBoxRow.h"
 #include "ResultView.h"
-#include "ToleranceRange.h"
+#include "ToleranceRangeField.h"
 #include "UpDownButtons.h"
 
 #include <QAction>
@@ -113,7 +113,7 @@ void TestReusableWidgets::clickSetsCurrentRow()
 
 void TestReusableWidgets::valueKindKeepsItsOwnValue()
 {
-    ToleranceRange range(u"fe_gxrc"_s, 0, ToleranceRange::Kind::Value, 4);
+    ToleranceRangeField range(u"fe_gxrc"_s, 0, ToleranceRangeField::Kind::Value, 4);
     QLineEdit* low = range.findChild<QLineEdit*>(u"fe_gxrc_0"_s);
     QVERIFY(low);
     QVERIFY(range.findChild<UpDownButtons*>(u"ud_fe_gxrc_1"_s));
@@ -153,7 +153,7 @@ void TestReusableWidgets::stepKind()
     QFETCH(QString, shown);
     QFETCH(bool, up);
     QFETCH(QString, after);
-    ToleranceRange range(u"fe_ym_rc"_s, 0, ToleranceRange::Kind::Step);
+    ToleranceRangeField range(u"fe_ym_rc"_s, 0, ToleranceRangeField::Kind::Step);
     range.setTexts({shown, u"0"_s});
     QToolButton* button = up ? range.control(0)->upButton() : range.control(0)->downButton();
     QTest::mouseClick(button, Qt::LeftButton);

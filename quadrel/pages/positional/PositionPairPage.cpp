@@ -1,7 +1,7 @@
 #include "DingWeiErMaPage.h"
 
 #include "CodeListEditor.h"
-#include "PositionalEntry.h"
+#include "pagerules/PositionalEntry.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

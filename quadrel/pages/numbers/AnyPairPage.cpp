@@ -1,8 +1,8 @@
 #include "RenErMaPage.h"
 
-#include "CodeTextForms.h"
 #include "MultiLineField.h"
 #include "PageControls.h"
+#include "pagerules/CodeTextForms.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/PendingFeature.h"
 

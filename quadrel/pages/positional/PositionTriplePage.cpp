@@ -1,7 +1,7 @@
 #include "DingWeiSanMaPage.h"
 
 #include "CodeListEditor.h"
-#include "PositionalEntry.h"
+#include "pagerules/PositionalEntry.h"
 
 #include <QHBoxLayout>
 

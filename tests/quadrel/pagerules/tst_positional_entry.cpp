@@ -1,6 +1,6 @@
 // The text-forming rules of the positional editors' add buttons, without widgets.
-#include "pages/positional/PositionalEntry.h"
-#include "pages/positional/RelationEntry.h"
+#include "pagerules/PositionalEntry.h"
+#include "pagerules/RelationEntry.h"
 
 #include <QTest>
 

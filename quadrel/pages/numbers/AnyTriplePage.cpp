@@ -1,7 +1,7 @@
 #include "RenSanMaPage.h"
 
-#include "CodeTextForms.h"
 #include "MultiLineField.h"
+#include "pagerules/CodeTextForms.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/Notice.h"

@@ -22,6 +22,13 @@ struct AddOutcome
 // "重复选项" box. Row: distinct digits in entry order, ticked counts joined with ",", "1"/"0".
 AddOutcome danZuRow(const QString& digits, const std::array<bool, 5>& counts, bool repeatsCountOnce);
 
+// 胆码修改面板 (the edit of one lvdm row): the counts a row holds ("1,2") as the boxes to tick;
+// pieces that are no count 0-4 tick nothing.
+std::array<bool, 5> bankerCounts(const QString& countsCell);
+// Its "确定": the row's cells from the edited digits (repeats dropped, taken as they stand
+// otherwise), the ticked counts and the repeat box; refused when no count is ticked.
+AddOutcome editedBankerRow(const QString& digits, const std::array<bool, 5>& counts, bool repeatsCountOnce);
+
 // 定位两码合值 (lv_dwlmhw): 杀/留, the position pair, the typed values and the mode box
 // (checked: "合值", the sum's last digit; unchecked: "和值", whole sums 0 … 18).
 AddOutcome pairSumRow(const QString& killOrKeep, const QString& pair, const QString& field, bool tailMode);

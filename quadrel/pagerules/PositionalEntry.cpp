@@ -1,4 +1,4 @@
-#include "PositionalEntry.h"
+#include "pagerules/PositionalEntry.h"
 
 #include "NumberText.h"
 

@@ -1,8 +1,8 @@
 #include "HaomaPage.h"
 
-#include "CodeTextForms.h"
 #include "MultiLineField.h"
 #include "PageControls.h"
+#include "pagerules/CodeTextForms.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "HechaEditor.h"
 
-#include "HechaEntry.h"
+#include "pagerules/HechaEntry.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
-#include "widgets/ToleranceRange.h"
+#include "widgets/ToleranceRangeField.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -57,7 +57,8 @@ HechaEditor::HechaEditor(QWidget* parent) : QWidget(parent)
     m_tolerance->setObjectName(QStringLiteral("cb_hcrc"));
     m_tolerance->setChecked(true);
     tolerance->addWidget(m_tolerance);
-    m_range = new ToleranceRange(QStringLiteral("fe_hcrc"), 0, ToleranceRange::Kind::Value, 100, this);
+    m_range =
+        new ToleranceRangeField(QStringLiteral("fe_hcrc"), 0, ToleranceRangeField::Kind::Value, 100, this);
     tolerance->addWidget(m_range);
     tolerance->addStretch();
     layout->addLayout(tolerance);

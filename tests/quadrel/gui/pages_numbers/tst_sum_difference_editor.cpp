@@ -2,7 +2,6 @@
 #include "ModelTestKit.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/numbers/HechaEntry.h"
 #include "pages/numbers/TeShuTiaoJianPage.h"
 #include "widgets/ConditionList.h"
 
@@ -26,8 +25,6 @@ class TestHechaEditor : public QObject
 
 private slots:
     void roundTrip();
-    void rowRules_data();
-    void rowRules();
     void addFromField_data();
     void addFromField();
     void emptyFieldIsRefused();
@@ -67,41 +64,6 @@ void TestHechaEditor::roundTrip()
 {
     TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
     ModelTestKit::checkRoundTrip(page, RandomModel::randomizeTeShuTiaoJian);
-}
-
-void TestHechaEditor::rowRules_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QStringList>("row");
-    const QString all = QStringLiteral("123456789");
-    QTest::newRow("full form") << QStringLiteral("0123=12:0")
-                               << QStringList{QStringLiteral("两码合"), QStringLiteral("0123"),
-                                              QStringLiteral("12"), QStringLiteral("0")};
-    QTest::newRow("plain values") << QStringLiteral("0123")
-                                  << QStringList{QStringLiteral("两码合"), QStringLiteral("0123"), all,
-                                                 QStringLiteral("1")};
-    QTest::newRow("no counts") << QStringLiteral("5=:1")
-                               << QStringList{QStringLiteral("两码合"), QStringLiteral("5"), QString(),
-                                              QStringLiteral("1")};
-    QTest::newRow("no colon") << QStringLiteral("13=2")
-                              << QStringList{QStringLiteral("两码合"), QStringLiteral("13=2"), all,
-                                             QStringLiteral("1")};
-    QTest::newRow("no equals") << QStringLiteral("13:0")
-                               << QStringList{QStringLiteral("两码合"), QStringLiteral("13:0"), all,
-                                              QStringLiteral("1")};
-    QTest::newRow("colon before equals")
-        << QStringLiteral("1:0=2")
-        << QStringList{QStringLiteral("两码合"), QStringLiteral("1:0=2"), all, QStringLiteral("1")};
-    QTest::newRow("first equals, next colon") << QStringLiteral("01=2=3:1:0")
-                                              << QStringList{QStringLiteral("两码合"), QStringLiteral("01"),
-                                                             QStringLiteral("2=3"), QStringLiteral("1:0")};
-}
-
-void TestHechaEditor::rowRules()
-{
-    QFETCH(QString, field);
-    QFETCH(QStringList, row);
-    QCOMPARE(HechaEntry::row(QStringLiteral("两码合"), field), std::optional<QStringList>(row));
 }
 
 void TestHechaEditor::addFromField_data()

@@ -1,5 +1,5 @@
 // The add rules of the main area's list editors, without widgets.
-#include "pages/main/MainAreaRules.h"
+#include "pagerules/MainAreaRules.h"
 
 #include <QTest>
 
@@ -45,6 +45,10 @@ class TestMainAreaRules : public QObject
 private slots:
     void danZu_data();
     void danZu();
+    void bankerEdit_data();
+    void bankerEdit();
+    void bankerCounts_data();
+    void bankerCounts();
     void pairSum_data();
     void pairSum();
     void pairDifference_data();
@@ -86,6 +90,57 @@ void TestMainAreaRules::danZu()
     QFETCH(bool, repeatsOnce);
     QFETCH(AddOutcome, expected);
     compareOutcome(MainAreaRules::danZuRow(digits, counts, repeatsOnce), expected);
+}
+
+// 胆码修改面板 rewrites a row as edited: repeats dropped, but no refusal of what is not a digit
+// and none of an empty field; only a row without counts is refused.
+void TestMainAreaRules::bankerEdit_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<Counts>("counts");
+    QTest::addColumn<bool>("repeatsOnce");
+    QTest::addColumn<AddOutcome>("expected");
+
+    const char* noCount = "胆码出数未设置，请重新设置";
+    QTest::newRow("repeats dropped, counts joined")
+        << "3357" << Counts{false, true, true, false, false} << true << row({"357", "1,2", "1"});
+    QTest::newRow("other characters kept")
+        << "3a3a" << Counts{true, false, false, false, true} << false << row({"3a", "0,4", "0"});
+    QTest::newRow("empty digits") << "" << Counts{false, false, false, true, false} << false
+                                  << row({"", "3", "0"});
+    QTest::newRow("no count ticked") << "357" << Counts{} << true << refusal(noCount);
+    QTest::newRow("no count, empty digits") << "" << Counts{} << false << refusal(noCount);
+}
+
+void TestMainAreaRules::bankerEdit()
+{
+    QFETCH(QString, digits);
+    QFETCH(Counts, counts);
+    QFETCH(bool, repeatsOnce);
+    QFETCH(AddOutcome, expected);
+    compareOutcome(MainAreaRules::editedBankerRow(digits, counts, repeatsOnce), expected);
+}
+
+void TestMainAreaRules::bankerCounts_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<Counts>("counts");
+    QTest::newRow("two counts") << "1,2" << Counts{false, true, true, false, false};
+    QTest::newRow("ends") << "0,4" << Counts{true, false, false, false, true};
+    QTest::newRow("empty") << "" << Counts{};
+    QTest::newRow("out of range and words pass") << "5,x,,3,-1" << Counts{false, false, false, true, false};
+    // What the panel writes back reads as the same boxes.
+    QTest::newRow("all") << "0,1,2,3,4" << Counts{true, true, true, true, true};
+}
+
+void TestMainAreaRules::bankerCounts()
+{
+    QFETCH(QString, cell);
+    QFETCH(Counts, counts);
+    QCOMPARE(MainAreaRules::bankerCounts(cell), counts);
+    const AddOutcome edited = MainAreaRules::editedBankerRow(QStringLiteral("1"), counts, false);
+    if (edited.row)
+        QCOMPARE(MainAreaRules::bankerCounts(edited.row->at(1)), counts);
 }
 
 void TestMainAreaRules::pairSum_data()

@@ -1,7 +1,7 @@
 // The widget-free rules of the shape and supplement pages: the rows an add forms from the typed
 // fields, the paste splitting, and the pattern tables behind the shape lists and combos.
-#include "pages/shapes/ShapePatterns.h"
-#include "pages/shapes/SupplementRows.h"
+#include "pagerules/ShapePatterns.h"
+#include "pagerules/SupplementRows.h"
 
 #include <QSet>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "MultiLineField.h"
 #include "pages/shapes/EditorButton.h"
-#include "widgets/ToleranceRange.h"
+#include "widgets/ToleranceRangeField.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -68,7 +68,8 @@ QWidget* DuoXiangShiPage::buildCompound()
     options->addSpacing(12);
     m_fsrc = toleranceBox(QStringLiteral("cb_fsrc"), box);
     options->addWidget(m_fsrc);
-    m_fsrcRange = new ToleranceRange(QStringLiteral("fe_fsrc"), 0, ToleranceRange::Kind::Value, 100, box);
+    m_fsrcRange =
+        new ToleranceRangeField(QStringLiteral("fe_fsrc"), 0, ToleranceRangeField::Kind::Value, 100, box);
     options->addWidget(m_fsrcRange);
     options->addStretch();
     options->addWidget(m_switches.add(13, QStringLiteral("直选复式"), box));
@@ -92,7 +93,8 @@ QWidget* DuoXiangShiPage::buildDecomposition()
     auto* options = new QHBoxLayout;
     m_fjsrc = toleranceBox(QStringLiteral("cb_fjsrc"), box);
     options->addWidget(m_fjsrc);
-    m_fjsrcRange = new ToleranceRange(QStringLiteral("fe_fjsrc"), 0, ToleranceRange::Kind::Value, 100, box);
+    m_fjsrcRange =
+        new ToleranceRangeField(QStringLiteral("fe_fjsrc"), 0, ToleranceRangeField::Kind::Value, 100, box);
     options->addWidget(m_fjsrcRange);
     options->addStretch();
     options->addWidget(m_switches.add(14, QStringLiteral("分解式 （*****/*****）"), box));

@@ -1,4 +1,4 @@
-#include "ShapePatterns.h"
+#include "pagerules/ShapePatterns.h"
 
 #include "NumClass_4.h"
 

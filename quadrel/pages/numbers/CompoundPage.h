@@ -8,7 +8,7 @@
 class MultiLineField;
 class QCheckBox;
 class QRadioButton;
-class ToleranceRange;
+class ToleranceRangeField;
 
 // The tab "多项式": the compound straight bets 直选垃圾复式 (1-14) and the decomposition form
 // 分解式 (1-15), each with its group tolerance.
@@ -33,9 +33,9 @@ private:
     MultiLineField* m_ljfs = nullptr;
     std::array<QRadioButton*, 2> m_rbFs{}; // "定", "杀"
     QCheckBox* m_fsrc = nullptr;
-    ToleranceRange* m_fsrcRange = nullptr;
+    ToleranceRangeField* m_fsrcRange = nullptr;
     MultiLineField* m_fenjieshi = nullptr;
     QCheckBox* m_fjsrc = nullptr;
-    ToleranceRange* m_fjsrcRange = nullptr;
+    ToleranceRangeField* m_fjsrcRange = nullptr;
     ToleranceSwitchSet m_switches;
 };

@@ -8,7 +8,7 @@
 class ConditionList;
 class QCheckBox;
 class QLineEdit;
-class ToleranceRange;
+class ToleranceRangeField;
 
 // "胆组过滤": banker digits with the allowed counts of them in a number, one row each in the
 // list `lvdm`, with the group tolerance "胆组单独容错" and the switch "参与总容错".
@@ -34,6 +34,6 @@ private:
     QCheckBox* m_repeatsOnce;
     ConditionList* m_list;
     QCheckBox* m_tolerance;
-    ToleranceRange* m_range;
+    ToleranceRangeField* m_range;
     ToleranceSwitchSet m_switches;
 };

@@ -1,4 +1,4 @@
-#include "HechaEntry.h"
+#include "pagerules/HechaEntry.h"
 
 QString HechaEntry::kindFromLabel(const QString& caption)
 {

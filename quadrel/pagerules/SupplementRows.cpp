@@ -1,4 +1,4 @@
-#include "SupplementRows.h"
+#include "pagerules/SupplementRows.h"
 
 #include "NumberText.h"
 #include "run/RangeFieldText.h"

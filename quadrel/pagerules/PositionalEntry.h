@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryOutcome.h"
+#include "pagerules/EntryOutcome.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,10 +2,10 @@
 
 #include "CompactLayout.h"
 #include "ConditionList.h"
-#include "MainAreaRules.h"
 #include "Notice.h"
 #include "PendingFeature.h"
-#include "ToleranceRange.h"
+#include "ToleranceRangeField.h"
+#include "pagerules/MainAreaRules.h"
 #include "pages/shapes/EditorButton.h"
 
 #include <QCheckBox>
@@ -26,7 +26,8 @@ DanZuEditor::DanZuEditor(QWidget* parent)
                                 {QStringLiteral("是否计算重复"), 1400}},
                                this)),
       m_tolerance(new QCheckBox(QStringLiteral("胆组单独容错"), this)),
-      m_range(new ToleranceRange(QStringLiteral("fe_dzrc"), 0, ToleranceRange::Kind::Value, 100, this))
+      m_range(
+          new ToleranceRangeField(QStringLiteral("fe_dzrc"), 0, ToleranceRangeField::Kind::Value, 100, this))
 {
     setObjectName(QStringLiteral("danZuEditor"));
     auto* group = new QGroupBox(QStringLiteral("胆组过滤"), this);

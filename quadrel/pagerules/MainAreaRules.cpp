@@ -1,4 +1,4 @@
-#include "MainAreaRules.h"
+#include "pagerules/MainAreaRules.h"
 
 #include "NumberText.h"
 
@@ -48,6 +48,22 @@ AddOutcome rowOf(const QStringList& cells)
     return outcome;
 }
 
+// The ticked counts joined with "," as a banker row holds them.
+QString countsCell(const std::array<bool, 5>& counts)
+{
+    QStringList ticked;
+    for (std::size_t count = 0; count < counts.size(); ++count) {
+        if (counts[count])
+            ticked << QString::number(count);
+    }
+    return ticked.join(u',');
+}
+
+QString repeatFlag(bool repeatsCountOnce)
+{
+    return repeatsCountOnce ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 } // namespace
 
 double leadingValue(const QString& text)
@@ -62,18 +78,33 @@ AddOutcome danZuRow(const QString& digits, const std::array<bool, 5>& counts, bo
 {
     if (digits.isEmpty())
         return {};
-    QStringList ticked;
-    for (std::size_t count = 0; count < counts.size(); ++count) {
-        if (counts[count])
-            ticked << QString::number(count);
-    }
+    const QString ticked = countsCell(counts);
     if (ticked.isEmpty())
         return refused(QStringLiteral("请选择胆码出号个数"));
     // Only digits mean anything to the run, so only digits are taken as a banker number.
     if (!isDigitsOnly(digits))
         return refused(QStringLiteral("胆码内容有误，请重新输入"));
-    return rowOf({withoutRepeatedCharacters(digits), ticked.join(u','),
-                  repeatsCountOnce ? QStringLiteral("1") : QStringLiteral("0")});
+    return rowOf({withoutRepeatedCharacters(digits), ticked, repeatFlag(repeatsCountOnce)});
+}
+
+std::array<bool, 5> bankerCounts(const QString& countsCell)
+{
+    std::array<bool, 5> counts{};
+    for (const QString& piece : countsCell.split(u',', Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        const int count = piece.toInt(&isNumber);
+        if (isNumber && count >= 0 && count < int(counts.size()))
+            counts[std::size_t(count)] = true;
+    }
+    return counts;
+}
+
+AddOutcome editedBankerRow(const QString& digits, const std::array<bool, 5>& counts, bool repeatsCountOnce)
+{
+    const QString ticked = countsCell(counts);
+    if (ticked.isEmpty())
+        return refused(QStringLiteral("胆码出数未设置，请重新设置"));
+    return rowOf({withoutRepeatedCharacters(digits), ticked, repeatFlag(repeatsCountOnce)});
 }
 
 AddOutcome pairSumRow(const QString& killOrKeep, const QString& pair, const QString& field, bool tailMode)

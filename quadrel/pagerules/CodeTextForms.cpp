@@ -1,4 +1,4 @@
-#include "CodeTextForms.h"
+#include "pagerules/CodeTextForms.h"
 
 #include "NumClass.h"
 #include "NumClass_4.h"

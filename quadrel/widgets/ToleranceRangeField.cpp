@@ -1,4 +1,4 @@
-#include "ToleranceRange.h"
+#include "ToleranceRangeField.h"
 
 #include "UpDownButtons.h"
 #include "run/RangeFieldText.h"
@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-ToleranceRange::ToleranceRange(const QString& fieldName, int firstIndex, Kind kind, int maximum,
-                               QWidget* parent)
+ToleranceRangeField::ToleranceRangeField(const QString& fieldName, int firstIndex, Kind kind, int maximum,
+                                         QWidget* parent)
     : QWidget(parent), m_kind(kind), m_maximum(maximum)
 {
     setObjectName(fieldName + QStringLiteral("_range"));
@@ -39,17 +39,17 @@ ToleranceRange::ToleranceRange(const QString& fieldName, int firstIndex, Kind ki
     layout->addStretch();
 }
 
-int ToleranceRange::shownNumber(int which) const
+int ToleranceRangeField::shownNumber(int which) const
 {
     return RangeFieldText::value(m_fields[std::size_t(which)]->text()).value_or(0);
 }
 
-std::array<QString, 2> ToleranceRange::texts() const
+std::array<QString, 2> ToleranceRangeField::texts() const
 {
     return {m_fields[0]->text(), m_fields[1]->text()};
 }
 
-void ToleranceRange::setTexts(const std::array<QString, 2>& texts)
+void ToleranceRangeField::setTexts(const std::array<QString, 2>& texts)
 {
     for (std::size_t which = 0; which < 2; ++which) {
         // A text the field already shows (a re-show after another page's clear, of what the
@@ -63,7 +63,7 @@ void ToleranceRange::setTexts(const std::array<QString, 2>& texts)
     }
 }
 
-void ToleranceRange::reset()
+void ToleranceRangeField::reset()
 {
     for (std::size_t which = 0; which < 2; ++which) {
         m_fields[which]->setText(QStringLiteral("0"));
@@ -71,7 +71,7 @@ void ToleranceRange::reset()
     }
 }
 
-void ToleranceRange::stepUp(int which)
+void ToleranceRangeField::stepUp(int which)
 {
     const auto w = std::size_t(which);
     if (m_kind == Kind::Value) {
@@ -85,7 +85,7 @@ void ToleranceRange::stepUp(int which)
         m_fields[w]->setText(QString::number(value + 1));
 }
 
-void ToleranceRange::stepDown(int which)
+void ToleranceRangeField::stepDown(int which)
 {
     const auto w = std::size_t(which);
     if (m_kind == Kind::Value) {

@@ -10,7 +10,7 @@ class ConditionList;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class ToleranceRange;
+class ToleranceRangeField;
 
 // The 和差 editor (group 1-34): six quick fields, one per kind, that either feed the run
 // directly ("快捷") or add rows to the list `lv_hecha`, with the group tolerance.
@@ -45,7 +45,7 @@ private:
     std::array<QCheckBox*, kFieldCount> m_counted{};
     QCheckBox* m_quick = nullptr;
     QCheckBox* m_tolerance = nullptr;
-    ToleranceRange* m_range = nullptr;
+    ToleranceRangeField* m_range = nullptr;
     ConditionList* m_list = nullptr;
     ToleranceSwitchSet m_switches;
 };

@@ -1,4 +1,6 @@
-#include "RelationEntry.h"
+#include "pagerules/RelationEntry.h"
+
+#include "Comparison.h"
 
 namespace RelationEntry {
 
@@ -43,9 +45,7 @@ const QStringList& relationItems(int typeIndex)
 
 const QStringList& relations()
 {
-    static const QStringList list{QStringLiteral("大于"),     QStringLiteral("小于"),
-                                  QStringLiteral("大于等于"), QStringLiteral("小于等于"),
-                                  QStringLiteral("等于"),     QStringLiteral("不等于")};
+    static const QStringList list = Comparisons::words();
     return list;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EntryOutcome.h"
 #include "model/ConditionLists.h"
+#include "pagerules/EntryOutcome.h"
 
 #include <QString>
 #include <QStringList>

@@ -16,7 +16,7 @@ class UpDownButtons;
 // holds); down subtracts 1 only while that number is at least 1. The number shown is read as
 // every range field is read (RangeFieldText); a field holding none steps from 0.
 // Typing is kept to digits; texts set from a model are shown as they stand.
-class ToleranceRange : public QWidget
+class ToleranceRangeField : public QWidget
 {
     Q_OBJECT
 public:
@@ -26,8 +26,8 @@ public:
         Step,
     };
 
-    ToleranceRange(const QString& fieldName, int firstIndex, Kind kind, int maximum = 100,
-                   QWidget* parent = nullptr);
+    ToleranceRangeField(const QString& fieldName, int firstIndex, Kind kind, int maximum = 100,
+                        QWidget* parent = nullptr);
 
     std::array<QString, 2> texts() const;
     // Shows texts from a model. A changed text that is a whole number in range also becomes the
