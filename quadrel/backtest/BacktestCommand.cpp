@@ -75,11 +75,11 @@ void BacktestCommand::writeTable(const BacktestResult& result, bool perGroup, QT
     if (!perGroup)
         return;
     const int tested = int(result.draws.size());
-    out << u"\n指标编号\t主类型\t通过次数\t通过率\t当前遗漏\t最大遗漏\n"_s;
+    out << u"\n指标编号\t主类型\t通过次数\t通过率\t当前遗漏\t最大遗漏\t杀错次数\t独杀次数\n"_s;
     for (const GroupRecord& group : result.groups) {
         out << group.code << u'\t' << group.mainType << u'\t' << group.passes << u'\t'
             << percent(tested > 0 ? double(group.passes) / tested : 0) << u'\t' << group.currentMisses
-            << u'\t' << group.longestMisses << u'\n';
+            << u'\t' << group.longestMisses << u'\t' << group.wrongKills << u'\t' << group.soleKills << u'\n';
     }
 }
 

@@ -46,8 +46,9 @@ BacktestPlan::BacktestPlan(const ConditionModel& model, const QString& dataDir)
         }
         m_groups.append(active);
     }
+    m_quickRemoved = QuickFilters::of(m_model).removed();
     m_base = candidates & strict;
-    m_base.subtract(QuickFilters::of(m_model).removed());
+    m_base.subtract(m_quickRemoved);
 }
 
 void BacktestPlan::evaluate(const DrawHistory& draws, int winner, Worker& worker, DrawResult& out) const
@@ -66,7 +67,9 @@ void BacktestPlan::evaluate(const DrawHistory& draws, int winner, Worker& worker
 
     const RunContext context = RunContext::make(draws, m_model.P4L4, m_dataDir, QString());
     worker.failures = m_failures;
-    for (const qsizetype g : m_dynamic) {
+    out.drawPassing.resize(std::size_t(m_dynamic.size()));
+    for (qsizetype d = 0; d < m_dynamic.size(); ++d) {
+        const qsizetype g = m_dynamic[d];
         const ActiveGroup& active = m_groups[g];
         worker.table.fillAll(0);
         GroupEvaluations::startSlot(*active.group, worker.table);
@@ -74,9 +77,10 @@ void BacktestPlan::evaluate(const DrawHistory& draws, int winner, Worker& worker
         if (!GroupEvaluations::of(active.group->id).evaluate(run)) {
             // Not active with these draws: it takes no part, as in a full run.
             out.groupPassed[std::size_t(g)] = 1;
+            out.drawPassing[std::size_t(d)] = NumberSet::all();
             continue;
         }
-        const NumberSet& passing =
+        const NumberSet& passing = out.drawPassing[std::size_t(d)] =
             worker.table.slot(active.mark == SlotMark::Candidates ? 0 : active.group->slot);
         out.groupPassed[std::size_t(g)] = passed(passing);
         if (active.mark == SlotMark::Tolerant)

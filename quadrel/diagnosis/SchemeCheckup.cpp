@@ -1,0 +1,213 @@
+#include "diagnosis/SchemeCheckup.h"
+
+#include "backtest/Backtest.h"
+#include "backtest/BacktestPlan.h"
+#include "diagnosis/SchemeDiagnosis.h"
+#include "draws/DrawSeries.h"
+#include "model/ConditionModel.h"
+#include "run/RunContext.h"
+
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <mutex>
+
+namespace {
+
+// Draws a thread takes at a time, as the backtest does.
+constexpr qsizetype kBatch = 64;
+
+// Sums over tested draws, per switched-off group and per upper bound.
+struct Tally
+{
+    int hits = 0;
+    qint64 countSum = 0;
+    std::vector<int> hitsOff, wrongKills, soleKills, hitsUpper;
+    std::vector<qint64> countSumOff, countSumUpper;
+
+    Tally(std::size_t groups, std::size_t uppers)
+        : hitsOff(groups), wrongKills(groups), soleKills(groups), hitsUpper(uppers), countSumOff(groups),
+          countSumUpper(uppers)
+    {}
+    void addCounts(const WhatIfCounts& counts)
+    {
+        countSum += counts.count;
+        for (std::size_t g = 0; g < countSumOff.size(); ++g)
+            countSumOff[g] += counts.withoutGroup[g];
+        for (std::size_t k = 0; k < countSumUpper.size(); ++k)
+            countSumUpper[k] += counts.withUpper[k];
+    }
+    Tally& operator+=(const Tally& o)
+    {
+        hits += o.hits;
+        countSum += o.countSum;
+        const auto add = [](auto& into, const auto& from) {
+            for (std::size_t i = 0; i < into.size(); ++i)
+                into[i] += from[i];
+        };
+        add(hitsOff, o.hitsOff);
+        add(wrongKills, o.wrongKills);
+        add(soleKills, o.soleKills);
+        add(hitsUpper, o.hitsUpper);
+        add(countSumOff, o.countSumOff);
+        add(countSumUpper, o.countSumUpper);
+        return *this;
+    }
+};
+
+// The draw-independent part: the failures of the groups that do not read the draws, and their
+// what-ifs, which serve every draw when no group reads them.
+struct StaticPart
+{
+    std::vector<GroupMask> failed;
+    NumberSet eligible;
+    WhatIfCounts counts;
+};
+
+StaticPart staticPart(const BacktestPlan& plan, const CombinationRule& rule)
+{
+    StaticPart part;
+    part.failed.assign(std::size_t(NumberSet::kSize), 0);
+    const QList<BacktestPlan::ActiveGroup>& groups = plan.groups();
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        if (!groups[g].readsDraws)
+            (~groups[g].passing).forEach([&](int r) { part.failed[std::size_t(r)] |= groupBit(g); });
+    }
+    part.eligible = ~plan.quickRemoved();
+    part.counts = countWhatIfs(part.failed, part.eligible, rule, int(groups.size()));
+    return part;
+}
+
+double profitOf(int hits, qint64 countSum, const Stakes& stakes)
+{
+    return hits * stakes.prize - double(countSum) * stakes.stake;
+}
+
+} // namespace
+
+CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& runContext,
+                                 const QList<PastDraw>& draws, const Settings& settings,
+                                 const Progress& progress, const std::atomic_bool* cancel)
+{
+    const SchemeDiagnosis now(model, runContext);
+    const BacktestPlan plan(model, runContext.dataDir);
+    const CombinationRule rule = combinationRuleOf(plan.groups(), plan.overall());
+    const std::size_t groupCount = std::size_t(plan.groups().size());
+    const std::size_t uppers = std::size_t(std::popcount(rule.counted)) + 1;
+    const StaticPart base = staticPart(plan, rule);
+    const bool drawsMatter = !plan.drawReadingGroups().isEmpty();
+
+    const qsizetype first = Backtest::firstTested(draws.size(), settings.last);
+    const qsizetype total = draws.size() - first;
+    std::vector<std::pair<qsizetype, qsizetype>> batches;
+    for (qsizetype begin = 0; begin < total; begin += kBatch)
+        batches.emplace_back(begin, std::min(total, begin + kBatch));
+
+    Tally sums(groupCount, uppers);
+    std::mutex mutex;
+    int done = 0;
+    std::atomic_bool stopped{false};
+    const auto cancelled = [&] { return stopped.load() || (cancel && cancel->load()); };
+    const NumClass_4 library;
+
+    const auto work = [&](const std::pair<qsizetype, qsizetype>& batch) {
+        if (cancelled())
+            return;
+        Tally local(groupCount, uppers);
+        BacktestPlan::Worker worker;
+        BacktestPlan::DrawResult result;
+        std::vector<GroupMask> failed;
+        for (qsizetype i = batch.first; i < batch.second; ++i) {
+            if (cancelled()) {
+                stopped = true;
+                return;
+            }
+            const qsizetype index = first + i;
+            const int winner = library.js_p4l4(draws[index].number(), plan.P4L4()).toInt();
+            plan.evaluate(DrawSeries::historyBefore(draws, index), winner, worker, result);
+
+            GroupMask winnerFailed = 0;
+            for (std::size_t g = 0; g < groupCount; ++g)
+                winnerFailed |= result.groupPassed[g] ? 0 : groupBit(qsizetype(g));
+            const bool quickRemoved = plan.quickRemoved().test(winner);
+            const NumberFate fate = rule.fateOf(winnerFailed, quickRemoved);
+            local.hits += fate.kept ? 1 : 0;
+            for (std::size_t g = 0; g < groupCount; ++g) {
+                const GroupMask bit = groupBit(qsizetype(g));
+                local.hitsOff[g] += !quickRemoved && rule.keeps(winnerFailed, bit) ? 1 : 0;
+                local.wrongKills[g] += (fate.removers & bit) ? 1 : 0;
+                local.soleKills[g] += (fate.soleRemovers & bit) ? 1 : 0;
+            }
+            for (std::size_t k = 0; k < uppers; ++k)
+                local.hitsUpper[k] += !quickRemoved && rule.keepsWithUpper(winnerFailed, int(k)) ? 1 : 0;
+
+            if (!drawsMatter) {
+                local.addCounts(base.counts);
+                continue;
+            }
+            failed = base.failed;
+            const QList<qsizetype>& dynamic = plan.drawReadingGroups();
+            for (qsizetype d = 0; d < dynamic.size(); ++d) {
+                const GroupMask bit = groupBit(dynamic[d]);
+                (~result.drawPassing[std::size_t(d)]).forEach([&](int r) { failed[std::size_t(r)] |= bit; });
+            }
+            local.addCounts(countWhatIfs(failed, base.eligible, rule, int(groupCount)));
+        }
+        const std::lock_guard guard(mutex);
+        sums += local;
+        done += int(batch.second - batch.first);
+        if (progress)
+            progress(done, int(total));
+    };
+
+    QThreadPool pool;
+    if (settings.threads > 0)
+        pool.setMaxThreadCount(settings.threads);
+    QtConcurrent::blockingMap(&pool, batches, work);
+
+    CheckupReport report;
+    report.stakes = settings.stakes;
+    if (cancelled()) {
+        report.cancelled = true;
+        return report;
+    }
+    const int tested = int(total);
+    const auto rate = [tested](int hits) { return tested > 0 ? double(hits) / tested : 0.0; };
+    report.count = now.count();
+    report.totals.tested = tested;
+    report.totals.hits = sums.hits;
+    report.totals.hitRate = rate(sums.hits);
+    report.totals.averageCount = tested > 0 ? double(sums.countSum) / tested : 0;
+    report.totals.cost = double(sums.countSum) * settings.stakes.stake;
+    report.totals.winnings = sums.hits * settings.stakes.prize;
+    report.totals.profit = report.totals.winnings - report.totals.cost;
+
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        const BacktestPlan::ActiveGroup& active = plan.groups()[qsizetype(g)];
+        const qsizetype inRun = now.verdicts().indexOf(active.group->id);
+        CheckupGroupRow row;
+        row.code = active.group->code;
+        row.name = active.mainType;
+        row.mode = active.mark == SlotMark::Tolerant ? QStringLiteral("计入总容错") : QStringLiteral("必过");
+        row.countOff = inRun >= 0 ? now.whatIf().withoutGroup[std::size_t(inRun)] : now.count();
+        row.addedNumbers = row.countOff - report.count;
+        row.hitsOff = sums.hitsOff[g];
+        row.hitChange = row.hitsOff - sums.hits;
+        row.hitRateOff = rate(row.hitsOff);
+        row.hitRateChange = row.hitRateOff - report.totals.hitRate;
+        row.profitOff = profitOf(row.hitsOff, sums.countSumOff[g], settings.stakes);
+        row.profitChange = row.profitOff - report.totals.profit;
+        row.wrongKills = sums.wrongKills[g];
+        row.soleKills = sums.soleKills[g];
+        report.groups.append(row);
+    }
+    for (std::size_t k = 0; k < uppers; ++k) {
+        CheckupToleranceRow row;
+        row.upper = int(k);
+        row.count = k < now.whatIf().withUpper.size() ? now.whatIf().withUpper[k] : now.count();
+        row.hits = sums.hitsUpper[k];
+        row.hitRate = rate(row.hits);
+        row.profit = profitOf(row.hits, sums.countSumUpper[k], settings.stakes);
+        report.tolerance.append(row);
+    }
+    return report;
+}
