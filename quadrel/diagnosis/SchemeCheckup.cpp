@@ -16,11 +16,10 @@ namespace {
 // Draws a thread takes at a time, as the backtest does.
 constexpr qsizetype kBatch = 64;
 
-// Sums over tested draws, per switched-off group and per upper bound.
+// Sums over tested draws, per switched-off group and per upper bound (the scheme as set keeps
+// its outcome per draw).
 struct Tally
 {
-    int hits = 0;
-    qint64 countSum = 0;
     std::vector<int> hitsOff, wrongKills, soleKills, hitsUpper;
     std::vector<qint64> countSumOff, countSumUpper;
 
@@ -30,7 +29,6 @@ struct Tally
     {}
     void addCounts(const WhatIfCounts& counts)
     {
-        countSum += counts.count;
         for (std::size_t g = 0; g < countSumOff.size(); ++g)
             countSumOff[g] += counts.withoutGroup[g];
         for (std::size_t k = 0; k < countSumUpper.size(); ++k)
@@ -38,8 +36,6 @@ struct Tally
     }
     Tally& operator+=(const Tally& o)
     {
-        hits += o.hits;
-        countSum += o.countSum;
         const auto add = [](auto& into, const auto& from) {
             for (std::size_t i = 0; i < into.size(); ++i)
                 into[i] += from[i];
@@ -103,6 +99,7 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
         batches.emplace_back(begin, std::min(total, begin + kBatch));
 
     Tally sums(groupCount, uppers);
+    std::vector<DrawOutcome> outcomes(static_cast<std::size_t>(total));
     std::mutex mutex;
     int done = 0;
     std::atomic_bool stopped{false};
@@ -130,7 +127,7 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
                 winnerFailed |= result.groupPassed[g] ? 0 : groupBit(qsizetype(g));
             const bool quickRemoved = plan.quickRemoved().test(winner);
             const NumberFate fate = rule.fateOf(winnerFailed, quickRemoved);
-            local.hits += fate.kept ? 1 : 0;
+            outcomes[std::size_t(i)] = {draws[index], 0, fate.kept, fate.removers, fate.soleRemovers};
             for (std::size_t g = 0; g < groupCount; ++g) {
                 const GroupMask bit = groupBit(qsizetype(g));
                 local.hitsOff[g] += !quickRemoved && rule.keeps(winnerFailed, bit) ? 1 : 0;
@@ -141,6 +138,7 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
                 local.hitsUpper[k] += !quickRemoved && rule.keepsWithUpper(winnerFailed, int(k)) ? 1 : 0;
 
             if (!drawsMatter) {
+                outcomes[std::size_t(i)].count = base.counts.count;
                 local.addCounts(base.counts);
                 continue;
             }
@@ -150,7 +148,9 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
                 const GroupMask bit = groupBit(dynamic[d]);
                 (~result.drawPassing[std::size_t(d)]).forEach([&](int r) { failed[std::size_t(r)] |= bit; });
             }
-            local.addCounts(countWhatIfs(failed, base.eligible, rule, int(groupCount)));
+            const WhatIfCounts counts = countWhatIfs(failed, base.eligible, rule, int(groupCount));
+            outcomes[std::size_t(i)].count = counts.count;
+            local.addCounts(counts);
         }
         const std::lock_guard guard(mutex);
         sums += local;
@@ -173,13 +173,8 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
     const int tested = int(total);
     const auto rate = [tested](int hits) { return tested > 0 ? double(hits) / tested : 0.0; };
     report.count = now.count();
-    report.totals.tested = tested;
-    report.totals.hits = sums.hits;
-    report.totals.hitRate = rate(sums.hits);
-    report.totals.averageCount = tested > 0 ? double(sums.countSum) / tested : 0;
-    report.totals.cost = double(sums.countSum) * settings.stakes.stake;
-    report.totals.winnings = sums.hits * settings.stakes.prize;
-    report.totals.profit = report.totals.winnings - report.totals.cost;
+    report.draws = QList<DrawOutcome>(outcomes.begin(), outcomes.end());
+    report.totals = BacktestTotals::of(report.draws, settings.stakes);
 
     for (std::size_t g = 0; g < groupCount; ++g) {
         const BacktestPlan::ActiveGroup& active = plan.groups()[qsizetype(g)];
@@ -191,7 +186,7 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
         row.countOff = inRun >= 0 ? now.whatIf().withoutGroup[std::size_t(inRun)] : now.count();
         row.addedNumbers = row.countOff - report.count;
         row.hitsOff = sums.hitsOff[g];
-        row.hitChange = row.hitsOff - sums.hits;
+        row.hitChange = row.hitsOff - report.totals.hits;
         row.hitRateOff = rate(row.hitsOff);
         row.hitRateChange = row.hitRateOff - report.totals.hitRate;
         row.profitOff = profitOf(row.hitsOff, sums.countSumOff[g], settings.stakes);

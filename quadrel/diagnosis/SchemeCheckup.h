@@ -42,8 +42,9 @@ struct CheckupToleranceRow
 
 struct CheckupReport
 {
-    int count = 0;         // the result size as set
-    BacktestTotals totals; // the scheme as set over the tested draws
+    int count = 0;            // the result size as set
+    QList<DrawOutcome> draws; // the scheme as set, per tested draw, as the backtest gives them
+    BacktestTotals totals;    // of those draws
     Stakes stakes;
     QList<CheckupGroupRow> groups;        // the active groups in evaluation order
     QList<CheckupToleranceRow> tolerance; // k = 0 … counted groups
