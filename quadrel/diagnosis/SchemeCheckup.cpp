@@ -104,7 +104,12 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
     int done = 0;
     std::atomic_bool stopped{false};
     const auto cancelled = [&] { return stopped.load() || (cancel && cancel->load()); };
-    const NumClass_4 library;
+    std::vector<int> winners(static_cast<std::size_t>(total));
+    {
+        const NumClass_4 library;
+        for (qsizetype i = 0; i < total; ++i)
+            winners[std::size_t(i)] = library.js_p4l4(draws[first + i].number(), plan.P4L4()).toInt();
+    }
 
     const auto work = [&](const std::pair<qsizetype, qsizetype>& batch) {
         if (cancelled())
@@ -119,7 +124,7 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
                 return;
             }
             const qsizetype index = first + i;
-            const int winner = library.js_p4l4(draws[index].number(), plan.P4L4()).toInt();
+            const int winner = winners[std::size_t(i)];
             plan.evaluate(DrawSeries::historyBefore(draws, index), winner, worker, result);
 
             GroupMask winnerFailed = 0;
