@@ -18,21 +18,20 @@ namespace {
 // a draw history (and a device that never ends must not be read forever).
 constexpr qint64 kMaxDrawFileBytes = 64 * 1024 * 1024;
 
-QString percent(double ratio)
+} // namespace
+
+QString BacktestCommand::percent(double ratio)
 {
     return QString::number(ratio * 100, 'f', 2) + u'%';
 }
 
-// Money in yuan: whole amounts without decimals, others with two.
-QString money(double yuan)
+QString BacktestCommand::money(double yuan)
 {
     const double rounded = std::round(yuan * 100) / 100;
     if (rounded == std::floor(rounded))
         return QString::number(qint64(rounded));
     return QString::number(rounded, 'f', 2);
 }
-
-} // namespace
 
 std::optional<PastDrawList> BacktestCommand::readDraws(const QString& fileName, QString* error)
 {

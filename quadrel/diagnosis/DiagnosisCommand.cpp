@@ -4,27 +4,8 @@
 #include "diagnosis/SchemeDiagnosis.h"
 
 #include <QTextStream>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString percent(double ratio)
-{
-    return QString::number(ratio * 100, 'f', 2) + u'%';
-}
-
-// Money in yuan as the backtest's totals show it: whole amounts without decimals.
-QString money(double yuan)
-{
-    const double rounded = std::round(yuan * 100) / 100;
-    if (rounded == std::floor(rounded))
-        return QString::number(qint64(rounded));
-    return QString::number(rounded, 'f', 2);
-}
-
-} // namespace
 
 int DiagnosisCommand::explain(const ConditionModel& model, const RunContext& context, int number,
                               QTextStream& out)
@@ -36,17 +17,13 @@ int DiagnosisCommand::explain(const ConditionModel& model, const RunContext& con
 
 void DiagnosisCommand::writeCheckup(const CheckupReport& report, QTextStream& out)
 {
-    out << u"代码\t条件\t关闭后注数\t关闭后命中\t方式\t增加注数\t命中变化\t关闭后命中率\t命中率变化\t"
-           u"关闭后盈亏\t盈亏变化\t杀错次数\t独杀次数\n"_s;
-    for (const CheckupGroupRow& row : report.groups) {
-        out << row.code << u'\t' << row.name << u'\t' << row.countOff << u'\t' << row.hitsOff << u'\t'
-            << row.mode << u'\t' << row.addedNumbers << u'\t' << row.hitChange << u'\t'
-            << percent(row.hitRateOff) << u'\t' << percent(row.hitRateChange) << u'\t' << money(row.profitOff)
-            << u'\t' << money(row.profitChange) << u'\t' << row.wrongKills << u'\t' << row.soleKills << u'\n';
-    }
-    out << u"\n总容错上限\t注数\t命中\n"_s;
+    out << CheckupReport::groupColumnTitles().join(u'\t') << u'\n';
+    for (const CheckupGroupRow& row : report.groups)
+        out << row.cells().join(u'\t') << u'\n';
+    // The runner's overall-tolerance table: upper bound, 注数, 命中.
+    out << u'\n' << CheckupReport::toleranceColumnTitles().mid(0, 3).join(u'\t') << u'\n';
     for (const CheckupToleranceRow& row : report.tolerance)
-        out << row.upper << u'\t' << row.count << u'\t' << row.hits << u'\n';
+        out << row.cells().mid(0, 3).join(u'\t') << u'\n';
 }
 
 int DiagnosisCommand::diagnose(const ConditionModel& model, const RunContext& context,

@@ -6,13 +6,21 @@
 
 using namespace Qt::StringLiterals;
 
-void NumberTrace::writeTable(QTextStream& out) const
+QStringList TraceReason::cells() const
 {
     const auto optional = [](int v) { return v < 0 ? QString() : QString::number(v); };
+    return {code, name, mode, optional(failed), optional(of), range, detail};
+}
+
+QStringList NumberTrace::columnTitles()
+{
+    return {u"代码"_s, u"条件"_s, u"方式"_s, u"未通过"_s, u"共计"_s, u"范围"_s, u"说明"_s};
+}
+
+void NumberTrace::writeTable(QTextStream& out) const
+{
     out << numberText(number) << u'\t' << (inResult ? u'1' : u'0') << u'\n';
-    out << u"代码\t条件\t方式\t未通过\t共计\t范围\t说明\n"_s;
-    for (const TraceReason& r : reasons) {
-        out << r.code << u'\t' << r.name << u'\t' << r.mode << u'\t' << optional(r.failed) << u'\t'
-            << optional(r.of) << u'\t' << r.range << u'\t' << r.detail << u'\n';
-    }
+    out << columnTitles().join(u'\t') << u'\n';
+    for (const TraceReason& r : reasons)
+        out << r.cells().join(u'\t') << u'\n';
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QTextStream;
 
@@ -23,6 +24,10 @@ struct TraceReason
     QString range;   // the group's own range or the overall range, "low-high"
     QString detail;  // quick filters: the kill digits the number holds, or the ticked box
 
+    // The row as the trace table shows it, one text per column of NumberTrace::columnTitles()
+    // (empty where a figure does not apply).
+    QStringList cells() const;
+
     friend bool operator==(const TraceReason&, const TraceReason&) = default;
 };
 
@@ -35,6 +40,8 @@ struct NumberTrace
     int countedFailed = 0;      // counted groups the number failed
     int countedGroups = 0;
 
+    // 代码, 条件, 方式, 未通过, 共计, 范围, 说明
+    static QStringList columnTitles();
     // "NNNN<TAB>1" or "NNNN<TAB>0", then the reasons as a tab-separated table with its header.
     void writeTable(QTextStream& out) const;
 };

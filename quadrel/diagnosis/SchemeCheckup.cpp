@@ -1,6 +1,7 @@
 #include "diagnosis/SchemeCheckup.h"
 
 #include "backtest/Backtest.h"
+#include "backtest/BacktestCommand.h"
 #include "backtest/BacktestPlan.h"
 #include "diagnosis/SchemeDiagnosis.h"
 #include "draws/DrawSeries.h"
@@ -10,6 +11,45 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <mutex>
+
+using namespace Qt::StringLiterals;
+
+QStringList CheckupGroupRow::cells() const
+{
+    using BacktestCommand::money;
+    using BacktestCommand::percent;
+    return {code,
+            name,
+            QString::number(countOff),
+            QString::number(hitsOff),
+            mode,
+            QString::number(addedNumbers),
+            QString::number(hitChange),
+            percent(hitRateOff),
+            percent(hitRateChange),
+            money(profitOff),
+            money(profitChange),
+            QString::number(wrongKills),
+            QString::number(soleKills)};
+}
+
+QStringList CheckupToleranceRow::cells() const
+{
+    return {QString::number(upper), QString::number(count), QString::number(hits),
+            BacktestCommand::percent(hitRate), BacktestCommand::money(profit)};
+}
+
+QStringList CheckupReport::groupColumnTitles()
+{
+    return {u"代码"_s,     u"条件"_s,     u"关闭后注数"_s,   u"关闭后命中"_s, u"方式"_s,
+            u"增加注数"_s, u"命中变化"_s, u"关闭后命中率"_s, u"命中率变化"_s, u"关闭后盈亏"_s,
+            u"盈亏变化"_s, u"杀错次数"_s, u"独杀次数"_s};
+}
+
+QStringList CheckupReport::toleranceColumnTitles()
+{
+    return {u"总容错上限"_s, u"注数"_s, u"命中"_s, u"命中率"_s, u"盈亏"_s};
+}
 
 namespace {
 
@@ -187,7 +227,7 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
         CheckupGroupRow row;
         row.code = active.group->code;
         row.name = active.mainType;
-        row.mode = active.mark == SlotMark::Tolerant ? QStringLiteral("计入总容错") : QStringLiteral("必过");
+        row.mode = active.mark == SlotMark::Tolerant ? u"计入总容错"_s : u"必过"_s;
         row.countOff = inRun >= 0 ? now.whatIf().withoutGroup[std::size_t(inRun)] : now.count();
         row.addedNumbers = row.countOff - report.count;
         row.hitsOff = sums.hitsOff[g];

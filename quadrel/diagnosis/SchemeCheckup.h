@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <functional>
 
@@ -28,6 +29,9 @@ struct CheckupGroupRow
     double profitChange = 0;
     int wrongKills = 0; // 杀错次数
     int soleKills = 0;  // 独杀次数
+
+    // One text per column of CheckupReport::groupColumnTitles().
+    QStringList cells() const;
 };
 
 // The scheme with the overall range's upper bound k (lower bound as set).
@@ -38,6 +42,9 @@ struct CheckupToleranceRow
     int hits = 0;  // over the tested draws
     double hitRate = 0;
     double profit = 0;
+
+    // One text per column of CheckupReport::toleranceColumnTitles().
+    QStringList cells() const;
 };
 
 struct CheckupReport
@@ -49,6 +56,12 @@ struct CheckupReport
     QList<CheckupGroupRow> groups;        // the active groups in evaluation order
     QList<CheckupToleranceRow> tolerance; // k = 0 … counted groups
     bool cancelled = false;               // then the lists are empty
+
+    // 代码, 条件, 关闭后注数, 关闭后命中, 方式, 增加注数, 命中变化, 关闭后命中率, 命中率变化, 关闭后盈亏,
+    // 盈亏变化, 杀错次数, 独杀次数
+    static QStringList groupColumnTitles();
+    // 总容错上限, 注数, 命中, 命中率, 盈亏 (the runner prints the first three)
+    static QStringList toleranceColumnTitles();
 };
 
 // 方案体检: every figure equals a full run (注数, in the run context) or a backtest (hits, profit,
