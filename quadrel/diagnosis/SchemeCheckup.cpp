@@ -10,7 +10,9 @@
 
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -124,7 +126,13 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
                                  const QList<PastDraw>& draws, const Settings& settings,
                                  const Progress& progress, const std::atomic_bool* cancel)
 {
-    const SchemeDiagnosis now(model, runContext);
+    // The 注数 figures need the run context's verdicts: worked out on a pool thread while the
+    // plan is prepared and the draws are tested.
+    QThreadPool pool;
+    if (settings.threads > 0)
+        pool.setMaxThreadCount(settings.threads);
+    std::optional<SchemeDiagnosis> inRunContext;
+    QFuture<void> diagnosed = QtConcurrent::run(&pool, [&] { inRunContext.emplace(model, runContext); });
     const BacktestPlan plan(model, runContext.dataDir);
     const CombinationRule rule = combinationRuleOf(plan.groups(), plan.overall());
     const std::size_t groupCount = std::size_t(plan.groups().size());
@@ -204,10 +212,9 @@ CheckupReport SchemeCheckup::run(const ConditionModel& model, const RunContext& 
             progress(done, int(total));
     };
 
-    QThreadPool pool;
-    if (settings.threads > 0)
-        pool.setMaxThreadCount(settings.threads);
     QtConcurrent::blockingMap(&pool, batches, work);
+    diagnosed.waitForFinished();
+    const SchemeDiagnosis& now = *inRunContext;
 
     CheckupReport report;
     report.stakes = settings.stakes;
