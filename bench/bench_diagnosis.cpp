@@ -262,6 +262,20 @@ void BM_Checkup(benchmark::State& state)
 // Argument: threads (0: one per core).
 BENCHMARK(BM_Checkup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// For scale: the plain backtest of the same scheme over the same draws.
+void BM_Backtest(benchmark::State& state)
+{
+    const Silence silence;
+    const HeavyScheme::DataFolder data;
+    BacktestResult result;
+    for (auto _ : state) {
+        result = Backtest(HeavyScheme::heavyModel(), data.path()).run(draws(), {});
+        benchmark::DoNotOptimize(result.totals.hits);
+    }
+    state.counters["draws"] = result.totals.tested;
+}
+BENCHMARK(BM_Backtest)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // One full run and one backtest per switched-off group and per upper bound.
 void BM_NaiveCheckup(benchmark::State& state)
 {
