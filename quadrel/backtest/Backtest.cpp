@@ -1,5 +1,6 @@
 #include "backtest/Backtest.h"
 
+#include "diagnosis/GroupVerdicts.h"
 #include "draws/DrawSeries.h"
 
 #include <QThread>
@@ -41,6 +42,7 @@ BacktestResult Backtest::run(const QList<PastDraw>& draws, const Settings& setti
     std::vector<DrawOutcome> outcomes(static_cast<std::size_t>(total));
     std::vector<char> passes(static_cast<std::size_t>(total * groupCount));
     const NumClass_4 library;
+    const CombinationRule rule = combinationRuleOf(m_plan.groups(), m_plan.overall());
     std::vector<int> winners(static_cast<std::size_t>(total));
     for (qsizetype i = 0; i < total; ++i)
         winners[std::size_t(i)] = library.js_p4l4(draws[first + i].number(), m_plan.P4L4()).toInt();
@@ -66,8 +68,16 @@ BacktestResult Backtest::run(const QList<PastDraw>& draws, const Settings& setti
                 }
                 const int winner = winners[std::size_t(i)];
                 m_plan.evaluate(DrawSeries::historyBefore(draws, first + i), winner, worker, drawResult);
-                outcomes[std::size_t(i)] = {draws[first + i], drawResult.survivors.count(),
-                                            drawResult.survivors.test(winner)};
+                DrawOutcome& outcome = outcomes[std::size_t(i)];
+                outcome = {draws[first + i], drawResult.survivors.count(), drawResult.survivors.test(winner)};
+                if (!outcome.hit) {
+                    GroupMask failed = 0;
+                    for (qsizetype g = 0; g < groupCount; ++g)
+                        failed |= drawResult.groupPassed[std::size_t(g)] ? 0 : groupBit(g);
+                    const NumberFate fate = rule.fateOf(failed, m_plan.quickRemoved().test(winner));
+                    outcome.removers = fate.removers;
+                    outcome.soleRemovers = fate.soleRemovers;
+                }
                 std::copy(drawResult.groupPassed.begin(), drawResult.groupPassed.end(),
                           passes.begin() + i * groupCount);
             }
@@ -97,6 +107,10 @@ BacktestResult Backtest::run(const QList<PastDraw>& draws, const Settings& setti
     for (qsizetype g = 0; g < groupCount; ++g) {
         const BacktestPlan::ActiveGroup& active = m_plan.groups()[g];
         GroupRecord record{active.group->code, active.mainType, 0, 0, 0};
+        for (const DrawOutcome& outcome : outcomes) {
+            record.wrongKills += (outcome.removers & groupBit(g)) ? 1 : 0;
+            record.soleKills += (outcome.soleRemovers & groupBit(g)) ? 1 : 0;
+        }
         for (qsizetype i = 0; i < total; ++i) {
             if (passes[std::size_t(i * groupCount + g)]) {
                 ++record.passes;

@@ -18,21 +18,20 @@ namespace {
 // a draw history (and a device that never ends must not be read forever).
 constexpr qint64 kMaxDrawFileBytes = 64 * 1024 * 1024;
 
-QString percent(double ratio)
+} // namespace
+
+QString BacktestCommand::percent(double ratio)
 {
     return QString::number(ratio * 100, 'f', 2) + u'%';
 }
 
-// Money in yuan: whole amounts without decimals, others with two.
-QString money(double yuan)
+QString BacktestCommand::money(double yuan)
 {
     const double rounded = std::round(yuan * 100) / 100;
     if (rounded == std::floor(rounded))
         return QString::number(qint64(rounded));
     return QString::number(rounded, 'f', 2);
 }
-
-} // namespace
 
 std::optional<PastDrawList> BacktestCommand::readDraws(const QString& fileName, QString* error)
 {
@@ -75,11 +74,11 @@ void BacktestCommand::writeTable(const BacktestResult& result, bool perGroup, QT
     if (!perGroup)
         return;
     const int tested = int(result.draws.size());
-    out << u"\n指标编号\t主类型\t通过次数\t通过率\t当前遗漏\t最大遗漏\n"_s;
+    out << u"\n指标编号\t主类型\t通过次数\t通过率\t当前遗漏\t最大遗漏\t杀错次数\t独杀次数\n"_s;
     for (const GroupRecord& group : result.groups) {
         out << group.code << u'\t' << group.mainType << u'\t' << group.passes << u'\t'
             << percent(tested > 0 ? double(group.passes) / tested : 0) << u'\t' << group.currentMisses
-            << u'\t' << group.longestMisses << u'\n';
+            << u'\t' << group.longestMisses << u'\t' << group.wrongKills << u'\t' << group.soleKills << u'\n';
     }
 }
 

@@ -36,4 +36,8 @@ int run(const ConditionModel& model, const PastDrawList& draws, const Request& r
 void writeTable(const BacktestResult& result, bool perGroup, QTextStream& out);
 // The totals as they go to standard error.
 QString totalsText(const BacktestTotals& totals, const Stakes& stakes);
+// A ratio as a percentage with two decimals ("33.33%").
+QString percent(double ratio);
+// Money in yuan: whole amounts without decimals, others with two.
+QString money(double yuan);
 } // namespace BacktestCommand

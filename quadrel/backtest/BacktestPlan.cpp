@@ -1,5 +1,6 @@
 #include "backtest/BacktestPlan.h"
 
+#include "diagnosis/GroupVerdicts.h"
 #include "run/FinalCombination.h"
 
 BacktestPlan::BacktestPlan(const ConditionModel& model, const QString& dataDir)
@@ -8,30 +9,20 @@ BacktestPlan::BacktestPlan(const ConditionModel& model, const QString& dataDir)
 {
     m_model.draws.reset();
     // Groups that read the draws are evaluated here too, to learn whether they are active.
-    const RunContext context = RunContext::make(DrawHistory{}, m_model.P4L4, m_dataDir, QString());
-    NumClass_4 library;
-    CandidateTable table = CandidateTable::withAllNumbers();
-    RowColumns rows;
+    const GroupVerdicts verdicts(m_model,
+                                 RunContext::make(DrawHistory{}, m_model.P4L4, m_dataDir, QString()));
     NumberSet candidates = NumberSet::all();
     NumberSet strict = NumberSet::all();
-    for (const GroupInfo& group : GroupTable::groups()) {
-        // Each group on its own: slot 0 holds every number while it is evaluated.
-        table.fillAll(0);
-        GroupEvaluations::startSlot(group, table);
-        const GroupEvaluation& evaluation = GroupEvaluations::of(group.id);
-        GroupRun run{m_model, context, library, table, rows, group.slot};
-        const std::optional<GroupSummary> summary = evaluation.evaluate(run);
-        if (!summary)
-            continue;
+    for (const GroupVerdict& verdict : verdicts.groups()) {
         ActiveGroup active;
-        active.group = &group;
-        active.mainType = GroupEvaluations::summaryRecord(group, *summary, m_model).maintype;
-        active.mark = GroupEvaluations::markOf(group, m_model);
-        active.readsDraws = evaluation.draws == DrawUse::ReadsDraws;
+        active.group = verdict.group;
+        active.mainType = verdict.record.maintype;
+        active.mark = verdict.mark;
+        active.readsDraws = verdict.readsDraws;
         if (active.readsDraws) {
             m_dynamic.append(m_groups.size());
         } else {
-            active.passing = table.slot(active.mark == SlotMark::Candidates ? 0 : group.slot);
+            active.passing = verdict.passing;
             switch (active.mark) {
             case SlotMark::Candidates:
                 candidates &= active.passing;
@@ -46,8 +37,9 @@ BacktestPlan::BacktestPlan(const ConditionModel& model, const QString& dataDir)
         }
         m_groups.append(active);
     }
+    m_quickRemoved = verdicts.quickRemoved();
     m_base = candidates & strict;
-    m_base.subtract(QuickFilters::of(m_model).removed());
+    m_base.subtract(m_quickRemoved);
 }
 
 void BacktestPlan::evaluate(const DrawHistory& draws, int winner, Worker& worker, DrawResult& out) const
@@ -66,7 +58,9 @@ void BacktestPlan::evaluate(const DrawHistory& draws, int winner, Worker& worker
 
     const RunContext context = RunContext::make(draws, m_model.P4L4, m_dataDir, QString());
     worker.failures = m_failures;
-    for (const qsizetype g : m_dynamic) {
+    out.drawPassing.resize(std::size_t(m_dynamic.size()));
+    for (qsizetype d = 0; d < m_dynamic.size(); ++d) {
+        const qsizetype g = m_dynamic[d];
         const ActiveGroup& active = m_groups[g];
         worker.table.fillAll(0);
         GroupEvaluations::startSlot(*active.group, worker.table);
@@ -74,9 +68,10 @@ void BacktestPlan::evaluate(const DrawHistory& draws, int winner, Worker& worker
         if (!GroupEvaluations::of(active.group->id).evaluate(run)) {
             // Not active with these draws: it takes no part, as in a full run.
             out.groupPassed[std::size_t(g)] = 1;
+            out.drawPassing[std::size_t(d)] = NumberSet::all();
             continue;
         }
-        const NumberSet& passing =
+        const NumberSet& passing = out.drawPassing[std::size_t(d)] =
             worker.table.slot(active.mark == SlotMark::Candidates ? 0 : active.group->slot);
         out.groupPassed[std::size_t(g)] = passed(passing);
         if (active.mark == SlotMark::Tolerant)

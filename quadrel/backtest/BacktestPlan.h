@@ -51,13 +51,21 @@ public:
     {
         NumberSet survivors;
         std::vector<char> groupPassed; // one per active group
+        // Per group reading the draws (drawReadingGroups()): the numbers passing it with these
+        // draws, every number when it is not active with them.
+        std::vector<NumberSet> drawPassing;
     };
 
     // dataDir: the special-pattern files. The scheme's own draws are not used.
     BacktestPlan(const ConditionModel& model, const QString& dataDir);
 
     const QList<ActiveGroup>& groups() const { return m_groups; }
+    // Indexes into groups() of the groups that read the draws.
+    const QList<qsizetype>& drawReadingGroups() const { return m_dynamic; }
     bool P4L4() const { return m_model.P4L4; }
+    ToleranceRange overall() const { return m_overall; }
+    // Numbers the quick filters remove.
+    const NumberSet& quickRemoved() const { return m_quickRemoved; }
 
     // The result with the given draws as context; winner is the number whose passes are
     // recorded (-1: none). Safe to call from several threads, each with its own worker.
@@ -69,6 +77,7 @@ private:
     QList<ActiveGroup> m_groups;
     QList<qsizetype> m_dynamic; // indexes into m_groups of the groups that read the draws
     NumberSet m_base;           // candidates ∩ strict slots, less the quick filters
-    BitCounter m_failures;      // failures of the tolerant slots
+    NumberSet m_quickRemoved;
+    BitCounter m_failures; // failures of the tolerant slots
     ToleranceRange m_overall;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagnosis/CombinationRule.h"
 #include "draws/PastDraw.h"
 
 #include <QList>
@@ -15,6 +16,10 @@ struct DrawOutcome
     PastDraw draw; // compact: a long backtest keeps one of these per tested draw
     int count = 0;
     bool hit = false;
+    // Of a miss, bit g for the g-th record of BacktestResult::groups: the groups that removed
+    // the winning number, and those whose switching off alone would have kept it.
+    GroupMask removers = 0;
+    GroupMask soleRemovers = 0;
 
     QString issue() const { return draw.issue(); }
     QString number() const { return draw.number(); } // the five drawn digits
@@ -30,6 +35,8 @@ struct GroupRecord
     int passes = 0;        // draws whose winning number passed the group
     int currentMisses = 0; // failures since the last pass (遗漏)
     int longestMisses = 0; // longest run of failures
+    int wrongKills = 0;    // 杀错次数: misses whose winning number this group removed
+    int soleKills = 0;     // 独杀次数: misses that switching off this group alone would have hit
 
     friend bool operator==(const GroupRecord&, const GroupRecord&) = default;
 };
@@ -63,4 +70,7 @@ struct BacktestResult
     QList<GroupRecord> groups; // the active groups in evaluation order
     BacktestTotals totals;
     bool cancelled = false; // then draws and groups are empty
+
+    // The codes of the groups in a mask of a draw outcome, in evaluation order.
+    QStringList codesOf(GroupMask groups) const;
 };

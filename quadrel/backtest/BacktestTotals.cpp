@@ -26,3 +26,13 @@ BacktestTotals BacktestTotals::of(const QList<DrawOutcome>& draws, const Stakes&
     totals.profit = totals.winnings - totals.cost;
     return totals;
 }
+
+QStringList BacktestResult::codesOf(GroupMask mask) const
+{
+    QStringList codes;
+    forEachGroup(mask, [&](int g) {
+        if (g < groups.size())
+            codes.append(groups[g].code);
+    });
+    return codes;
+}

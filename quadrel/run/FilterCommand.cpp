@@ -3,6 +3,8 @@
 #include "FileC.h"
 #include "MessageSink.h"
 #include "backtest/BacktestCommand.h"
+#include "diagnosis/DiagnosisCommand.h"
+#include "diagnosis/SchemeDiagnosis.h"
 #include "draws/DrawCache.h"
 #include "model/ConditionImport.h"
 #include "model/SchemeFile.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -57,13 +60,16 @@ struct Options
     QString backtestDraws; // empty: a single run
     int last = 0;          // 0: every draw after the context
     bool perGroup = false;
+    int explain = -1;      // --explain: the number to trace
+    QString diagnoseDraws; // --diagnose: the draw file of the check-up
 };
 
 const QString kUsage =
     u"usage: quadrel-filter [--ini FILE] [--data DIR] [--import FILE] [--save-scheme FILE] "
     u"[--summary FILE] [--count] [--history] SCHEME.json | quadrel-filter --backtest DRAWS.txt [--last N] "
     u"[--per-group] [--data DIR] "
-    u"[--import FILE] [--save-scheme FILE] SCHEME.json"_s;
+    u"[--import FILE] [--save-scheme FILE] SCHEME.json | quadrel-filter --explain NNNN SCHEME.json | "
+    u"quadrel-filter --diagnose DRAWS.txt [--last N] SCHEME.json"_s;
 
 std::optional<Options> parse(const QStringList& arguments, const QString& programDir, QString* error)
 {
@@ -81,7 +87,12 @@ std::optional<Options> parse(const QStringList& arguments, const QString& progra
                                       u"DRAWS.txt"_s);
     const QCommandLineOption last(u"last"_s, u"Test only the last N draws."_s, u"N"_s);
     const QCommandLineOption perGroup(u"per-group"_s, u"Add the record of every active group."_s);
-    parser.addOptions({ini, data, import, save, summary, count, history, backtest, last, perGroup});
+    const QCommandLineOption explain(u"explain"_s, u"Say why a number is or is not in the result."_s,
+                                     u"NNNN"_s);
+    const QCommandLineOption diagnose(
+        u"diagnose"_s, u"What each condition costs, over the draws of the file."_s, u"DRAWS.txt"_s);
+    parser.addOptions(
+        {ini, data, import, save, summary, count, history, backtest, last, perGroup, explain, diagnose});
     parser.addPositionalArgument(u"SCHEME.json"_s, u"The scheme to run."_s);
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -92,13 +103,23 @@ std::optional<Options> parse(const QStringList& arguments, const QString& progra
         return std::nullopt;
     }
     const bool backtesting = parser.isSet(backtest);
-    if (!backtesting && (parser.isSet(last) || parser.isSet(perGroup))) {
-        *error = u"--last and --per-group need --backtest"_s;
+    const bool diagnosing = parser.isSet(explain) || parser.isSet(diagnose);
+    if (int(backtesting) + int(parser.isSet(explain)) + int(parser.isSet(diagnose)) > 1) {
+        *error = u"--backtest, --explain and --diagnose do not go together"_s;
+        return std::nullopt;
+    }
+    if ((!backtesting && parser.isSet(perGroup)) ||
+        (!backtesting && !parser.isSet(diagnose) && parser.isSet(last))) {
+        *error = u"--last needs --backtest or --diagnose, --per-group needs --backtest"_s;
         return std::nullopt;
     }
     if (backtesting &&
         (parser.isSet(ini) || parser.isSet(summary) || parser.isSet(count) || parser.isSet(history))) {
         *error = u"--ini, --summary, --count and --history do not apply to --backtest"_s;
+        return std::nullopt;
+    }
+    if (diagnosing && (parser.isSet(summary) || parser.isSet(count) || parser.isSet(history))) {
+        *error = u"--summary, --count and --history do not apply to --explain or --diagnose"_s;
         return std::nullopt;
     }
     Options options;
@@ -112,6 +133,14 @@ std::optional<Options> parse(const QStringList& arguments, const QString& progra
     options.history = parser.isSet(history);
     options.backtestDraws = parser.value(backtest);
     options.perGroup = parser.isSet(perGroup);
+    options.diagnoseDraws = parser.value(diagnose);
+    if (parser.isSet(explain)) {
+        options.explain = SchemeDiagnosis::parseNumber(parser.value(explain));
+        if (options.explain < 0) {
+            *error = u"号码不是4位数字："_s + parser.value(explain);
+            return std::nullopt;
+        }
+    }
     if (parser.isSet(last)) {
         bool ok = false;
         options.last = parser.value(last).toInt(&ok);
@@ -158,7 +187,13 @@ int FilterCommand::run(const QStringList& arguments, const QString& programDir, 
     }
 
     std::optional<PastDrawList> backtestDraws;
+    std::optional<PastDrawList> diagnoseDraws;
     DrawHistory draws;
+    if (!options->diagnoseDraws.isEmpty()) {
+        diagnoseDraws = BacktestCommand::readDraws(options->diagnoseDraws, &error);
+        if (!diagnoseDraws)
+            return refuse(err, error);
+    }
     if (!options->backtestDraws.isEmpty()) {
         backtestDraws = BacktestCommand::readDraws(options->backtestDraws, &error);
         if (!backtestDraws)
@@ -192,6 +227,15 @@ int FilterCommand::run(const QStringList& arguments, const QString& programDir, 
                                                options->dataDir};
         const int backtestExit = BacktestCommand::run(model, *backtestDraws, request, out, err);
         return backtestExit == Success ? exitCode : backtestExit;
+    }
+
+    const RunContext singleRun = RunContext::make(draws, model.P4L4, options->dataDir, QString());
+    if (options->explain >= 0)
+        return std::max(exitCode, DiagnosisCommand::explain(model, singleRun, options->explain, out));
+    if (diagnoseDraws) {
+        const int diagnoseExit =
+            DiagnosisCommand::diagnose(model, singleRun, *diagnoseDraws, options->last, out, err);
+        return std::max(exitCode, diagnoseExit);
     }
 
     // A command-line run leaves nothing behind unless asked: batches of runs must not fill his/.

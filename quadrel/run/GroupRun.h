@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BitCounter.h"
 #include "CandidateTable.h"
 #include "NumClass_4.h"
 #include "model/ConditionModel.h"
@@ -9,6 +10,16 @@
 
 #include <QString>
 #include <optional>
+
+// How the numbers fared against the rows of a group evaluated under its own tolerance: the
+// number of rows, the group's range and each number's count of failed rows. Kept only when a
+// caller asks for it (the diagnosis explains a number's fate row by row).
+struct RowTally
+{
+    int rows = 0;
+    ToleranceRange range;
+    BitCounter failures;
+};
 
 // What one group's evaluation works with: the conditions, the draws, the library, the
 // candidate table with the group's slot, and the side table for row-by-row evaluation.
@@ -20,6 +31,7 @@ struct GroupRun
     CandidateTable& haoma;
     RowColumns& rows;
     int slot = 0;
+    std::optional<RowTally>* tally = nullptr; // set: receives the rows' failure counts under a range
 
     NumberSet& slotSet() { return haoma.slot(slot); }
 };
@@ -45,6 +57,15 @@ constexpr int modeFlag(bool kill)
 
 // Row-by-row evaluation shared by the list groups.
 namespace RowEvaluation {
+// Keeps in the slot the numbers whose count of failed side columns lies within the range.
+inline void keepWithin(GroupRun& run, ToleranceRange range)
+{
+    BitCounter failures = run.rows.failureCounts();
+    run.slotSet() &= failures.inRange(range.low, range.high);
+    if (run.tally)
+        *run.tally = RowTally{run.rows.columnCount(), range, std::move(failures)};
+}
+
 // Applies n rows whose operation strikes failures. With a range, every row goes into a filled
 // side column and the slot keeps the numbers whose failed rows lie within the range;
 // without, every row strikes the group's slot directly.
@@ -60,7 +81,7 @@ void strikeRows(GroupRun& run, int n, std::optional<ToleranceRange> range, Direc
     run.rows.reset();
     for (int r = 0; r < n; ++r)
         intoColumn(r, run.rows.table(), run.rows.addColumn(true));
-    run.slotSet() &= run.rows.failuresWithin(*range);
+    keepWithin(run, *range);
 }
 
 // Applies n rows whose operation ticks the passing numbers, each into an empty side column.
@@ -71,7 +92,10 @@ void tickRows(GroupRun& run, int n, std::optional<ToleranceRange> range, IntoCol
     run.rows.reset();
     for (int r = 0; r < n; ++r)
         intoColumn(r, run.rows.table(), run.rows.addColumn(false));
-    run.slotSet() &= range ? run.rows.failuresWithin(*range) : run.rows.passingAll();
+    if (range)
+        keepWithin(run, *range);
+    else
+        run.slotSet() &= run.rows.passingAll();
 }
 
 // The group's range when its tolerance box is checked.

@@ -1,7 +1,5 @@
 #include "run/RowColumns.h"
 
-#include "BitCounter.h"
-
 RowColumns::RowColumns() : m_table(CandidateTable::withAllNumbers(1)) {}
 
 void RowColumns::reset()
@@ -30,8 +28,13 @@ NumberSet RowColumns::passingAll() const
 
 NumberSet RowColumns::failuresWithin(ToleranceRange range) const
 {
+    return failureCounts().inRange(range.low, range.high);
+}
+
+BitCounter RowColumns::failureCounts() const
+{
     BitCounter failures;
     for (int c = 1; c <= columnCount(); ++c)
         failures.add(~m_table.slot(c));
-    return failures.inRange(range.low, range.high);
+    return failures;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BitCounter.h"
 #include "CandidateTable.h"
 #include "run/RangeField.h"
 
@@ -25,6 +26,8 @@ public:
     NumberSet passingAll() const;
     // Numbers whose count of failed columns lies within the range.
     NumberSet failuresWithin(ToleranceRange range) const;
+    // Each number's count of failed columns.
+    BitCounter failureCounts() const;
 
 private:
     CandidateTable m_table;

@@ -35,6 +35,30 @@ QString recordText(const QList<GroupRecord>& groups)
     return out.join(u';');
 }
 
+// 杀错次数 and 独杀次数 as "code wrong sole" joined by ";".
+QString killText(const QList<GroupRecord>& groups)
+{
+    QStringList out;
+    for (const GroupRecord& g : groups)
+        out.append(g.code + u' ' + QString::number(g.wrongKills) + u' ' + QString::number(g.soleKills));
+    return out.join(u';');
+}
+
+// Per missed draw the groups that removed the winning number and those that alone did, as
+// "number:removers/sole" joined by ";".
+QString removerText(const BacktestResult& result)
+{
+    QStringList out;
+    for (const DrawOutcome& d : result.draws) {
+        if (!d.hit)
+            out.append(d.number() + u':' + result.codesOf(d.removers).join(u' ') + u'/' +
+                       result.codesOf(d.soleRemovers).join(u' '));
+        else if (d.removers != 0 || d.soleRemovers != 0)
+            out.append(d.number() + u" hit, yet removed"_s);
+    }
+    return out.join(u';');
+}
+
 QString totalsText(const BacktestTotals& t)
 {
     return QStringList{QString::number(t.tested),          QString::number(t.hits),
@@ -105,22 +129,32 @@ private slots:
         QTest::addColumn<QString>("outcomes");
         QTest::addColumn<QString>("totals");
         QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("kills");
+        QTest::addColumn<QString>("removers");
+        // Counted groups 1-1, 1-4, 1-48 under the range 0-1, strict 1-2: 51562 fails the three
+        // counted ones, 20009 the strict one and 1-48, 41002 all but 1-48, 61234 1-1 and 1-48.
         QTest::newRow("every draw after the context")
             << 0
             << u"20240301-011 51562 8100 0;20240301-012 07345 8100 1;20240301-013 90702 8820 1;"
                u"20240301-014 20009 8820 0;20240301-015 41002 8820 0;20240301-016 61234 8100 0"_s
             << u"6 2 0.3333 8460.00 3 3 101520.00 20000.00 -81520.00"_s
-            << u"1-1 定位 3 2 2;1-2 定位 4 0 2;1-4 定位 3 0 1;1-48 定位形态 3 1 1"_s;
+            << u"1-1 定位 3 2 2;1-2 定位 4 0 2;1-4 定位 3 0 1;1-48 定位形态 3 1 1"_s
+            << u"1-1 3 1;1-2 2 1;1-4 2 0;1-48 2 1"_s
+            << u"51562:1-1 1-4 1-48/;20009:1-2/1-2;41002:1-1 1-2 1-4/;61234:1-1 1-48/1-1 1-48"_s;
         QTest::newRow("last three")
             << 3 << u"20240301-014 20009 8820 0;20240301-015 41002 8820 0;20240301-016 61234 8100 0"_s
             << u"3 0 0.0000 8580.00 3 3 51480.00 0.00 -51480.00"_s
-            << u"1-1 定位 1 2 2;1-2 定位 1 0 2;1-4 定位 2 0 1;1-48 定位形态 1 1 1"_s;
+            << u"1-1 定位 1 2 2;1-2 定位 1 0 2;1-4 定位 2 0 1;1-48 定位形态 1 1 1"_s
+            << u"1-1 2 1;1-2 2 1;1-4 1 0;1-48 1 1"_s
+            << u"20009:1-2/1-2;41002:1-1 1-2 1-4/;61234:1-1 1-48/1-1 1-48"_s;
         QTest::newRow("last more than there are")
             << 50
             << u"20240301-011 51562 8100 0;20240301-012 07345 8100 1;20240301-013 90702 8820 1;"
                u"20240301-014 20009 8820 0;20240301-015 41002 8820 0;20240301-016 61234 8100 0"_s
             << u"6 2 0.3333 8460.00 3 3 101520.00 20000.00 -81520.00"_s
-            << u"1-1 定位 3 2 2;1-2 定位 4 0 2;1-4 定位 3 0 1;1-48 定位形态 3 1 1"_s;
+            << u"1-1 定位 3 2 2;1-2 定位 4 0 2;1-4 定位 3 0 1;1-48 定位形态 3 1 1"_s
+            << u"1-1 3 1;1-2 2 1;1-4 2 0;1-48 2 1"_s
+            << u"51562:1-1 1-4 1-48/;20009:1-2/1-2;41002:1-1 1-2 1-4/;61234:1-1 1-48/1-1 1-48"_s;
     }
     void handCheckedHistory()
     {
@@ -128,6 +162,8 @@ private slots:
         QFETCH(QString, outcomes);
         QFETCH(QString, totals);
         QFETCH(QString, records);
+        QFETCH(QString, kills);
+        QFETCH(QString, removers);
         const Backtest backtest(BacktestFixture::handCheckedModel(), m_data.path());
         Backtest::Settings settings;
         settings.last = last;
@@ -136,6 +172,8 @@ private slots:
         QCOMPARE(outcomeText(result.draws), outcomes);
         QCOMPARE(totalsText(result.totals), totals);
         QCOMPARE(recordText(result.groups), records);
+        QCOMPARE(killText(result.groups), kills);
+        QCOMPARE(removerText(result), removers);
     }
 
     void totalsOfOutcomes_data()
