@@ -4,6 +4,7 @@
 #include "CharacterReplaceDialog.h"
 #include "CommonDataDialog.h"
 #include "CompositionWindow.h"
+#include "ConditionTargets.h"
 #include "ConversionWindow.h"
 #include "FileSetToolWindow.h"
 #include "GroupToStraightDialog.h"
@@ -27,9 +28,8 @@ using namespace Qt::StringLiterals;
 void MainWindow::wireTools()
 {
     m_numberTarget = std::make_unique<WindowNumberTarget>(*this);
-    m_panels = new PanelWiring(this);
-    connect(m_panels, &PanelWiring::baseSetExportRequested, this,
-            [this](const QString& text, const QString&) { m_baseSets->pageResult()->setPlainText(text); });
+    m_panels = new PanelWiring(m_pages.editors(), *m_conditionTargets, this);
+    connect(m_panels, &PanelWiring::baseSetExportRequested, m_baseSets, &BaseSetPage::showNumbers);
     connect(m_resultCommands, &ResultCommands::groupToStraightRequested, this,
             [this] { openTool(u"zuxuanzhuanzhixuan"_s); });
     connect(m_resultCommands, &ResultCommands::sortingRequested, this, &MainWindow::openResultSorting);
