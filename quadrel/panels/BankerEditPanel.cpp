@@ -93,9 +93,9 @@ void BankerEditPanel::showEvent(QShowEvent* event)
 void BankerEditPanel::confirm()
 {
     QStringList counts;
-    for (QCheckBox* box : m_countBoxes)
-        if (box->isChecked())
-            counts << box->text();
+    for (int k = 0; k < m_countBoxes.size(); ++k) // box k stands for k bankers in a number
+        if (m_countBoxes[k]->isChecked())
+            counts << QString::number(k);
     if (counts.isEmpty()) {
         Notice::info(QStringLiteral("胆码出数未设置，请重新设置"));
         return;

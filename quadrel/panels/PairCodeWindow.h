@@ -48,6 +48,7 @@ private:
 
     GroupHits m_rules;
     QList<QCheckBox*> m_counts; // cb_0 …
+    int m_resultCount = 0;      // of the result last computed, shown by lbl_zhushu
     QCheckBox* m_repeats;       // cbcf
     ToleranceRange* m_range;    // ferc_0, ferc_1
     QLabel* m_count;            // lbl_zhushu
