@@ -109,7 +109,7 @@ void TstPanelWiring::everyKeyReachesItsWindow_data()
     key("任二码 任意两码高级功能 pb_lm", u"pb_lm"_s, u"Form32"_s, QString(), u"任意两码高级功能设置"_s);
     key("任三码 任意三码高级功能 pb_3m", u"pb_3m"_s, u"Form34"_s, QString(), u"任意三码高级功能设置"_s);
     key("形态 点 pb_34", u"pb_34"_s, u"Form6"_s, u"shape_list_editor/lv"_s, u"形态快捷点选面板"_s);
-    for (int k : {0, 5}) {
+    for (int k = 0; k < 6; ++k) {
         const QString n = QString::number(k);
         QTest::addRow("特殊条件 和差 double-click fe_hecha_%d", k)
             << u"fe_hecha_"_s + n << true << QString() << u"Form24"_s << u"fe_hecha_"_s + n << u"cb_hc_"_s + n
