@@ -12,6 +12,8 @@ class DigitPanel : public FieldPanel
 public:
     DigitPanel(QLineEdit* target, QWidget* owner);
 
+    const Keypad& keypad() const { return *m_keypad; }
+
 private:
     Keypad* m_keypad;
 };

@@ -14,16 +14,11 @@ Keypad::Keypad(const std::array<QPushButton*, 15>& keys, QLineEdit* field, const
     connect(m_keys[13], &QPushButton::clicked, this, &Keypad::appendSpace);
 }
 
-bool Keypad::isLit(const QPushButton* key)
+void Keypad::light(int digit, bool on)
 {
-    return key->property("lit").toBool();
-}
-
-void Keypad::light(QPushButton* key, bool on)
-{
-    key->setProperty("lit", on);
-    key->setStyleSheet(on ? QStringLiteral("color: rgb(255, 0, 0);")
-                          : QStringLiteral("color: rgb(0, 0, 0);"));
+    m_lit[std::size_t(digit)] = on;
+    m_keys[std::size_t(digit)]->setStyleSheet(on ? QStringLiteral("color: rgb(255, 0, 0);")
+                                                 : QStringLiteral("color: rgb(0, 0, 0);"));
 }
 
 void Keypad::pressDigit(int digit)
@@ -36,14 +31,14 @@ void Keypad::pressDigit(int digit)
     else
         text += d;
     m_field->setText(text);
-    light(m_keys[std::size_t(digit)], !present);
+    light(digit, !present);
 }
 
 void Keypad::clear()
 {
     m_field->clear();
     for (int d = 0; d < 10; ++d)
-        light(m_keys[std::size_t(d)], false);
+        light(d, false);
 }
 
 void Keypad::appendSeparator()
@@ -62,7 +57,7 @@ void Keypad::backspace()
     text.chop(1);
     m_field->setText(text);
     if (last >= u'0' && last <= u'9')
-        light(m_keys[std::size_t(last.unicode() - u'0')], false);
+        light(last.unicode() - u'0', false);
 }
 
 void Keypad::appendSpace()
@@ -73,5 +68,5 @@ void Keypad::appendSpace()
 void Keypad::showDigitsOfField()
 {
     for (int d = 0; d < 10; ++d)
-        light(m_keys[std::size_t(d)], m_field->text().contains(QString::number(d)));
+        light(d, m_field->text().contains(QString::number(d)));
 }

@@ -25,12 +25,14 @@ public:
     // Shows exactly the digits of the field in red (after the field was set from outside).
     void showDigitsOfField();
 
-    static bool isLit(const QPushButton* key);
+    // Digit key `digit` shows red: its digit is in the field.
+    bool isLit(int digit) const { return m_lit[std::size_t(digit)]; }
 
 private:
-    static void light(QPushButton* key, bool on);
+    void light(int digit, bool on);
 
     std::array<QPushButton*, 15> m_keys;
     QLineEdit* m_field;
     QString m_separator;
+    std::array<bool, 10> m_lit{};
 };

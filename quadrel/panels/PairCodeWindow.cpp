@@ -150,7 +150,7 @@ QString PairCodeWindow::resultText() const
 
 QString PairCodeWindow::countText() const
 {
-    return m_count->text();
+    return QString::number(m_resultCount);
 }
 
 void PairCodeWindow::normalise()
@@ -163,9 +163,9 @@ void PairCodeWindow::normalise()
 void PairCodeWindow::addRow()
 {
     QString counts;
-    for (QCheckBox* box : m_counts)
-        if (box->isChecked())
-            counts += box->text() + u',';
+    for (int k = 0; k < m_counts.size(); ++k) // box k stands for k hits
+        if (m_counts[k]->isChecked())
+            counts += QString::number(k) + u',';
     const QString entry = m_entry->toPlainText();
     if (counts.isEmpty() || entry.isEmpty())
         return;
@@ -217,5 +217,6 @@ void PairCodeWindow::calculate()
 void PairCodeWindow::showResult(const NumberSet& set)
 {
     m_result->setPlainText(SetText::write(set));
-    m_count->setText(QString::number(set.count()));
+    m_resultCount = set.count();
+    m_count->setText(QString::number(m_resultCount));
 }

@@ -72,14 +72,23 @@ QWidget* ShapePanel::grid(const QString& title, const QString& prefix, int famil
 
 QString ShapePanel::joinedPatterns() const
 {
+    // Box i of a family stands for pattern i of that family.
+    const QStringList bigSmall = ShapePatterns::patterns(kBigSmall);
+    const QStringList oddEven = ShapePatterns::patterns(kOddEven);
+    const QStringList primeComposite = ShapePatterns::patterns(kPrimeComposite);
+    const QStringList roads = ShapePatterns::patterns(kRoads);
     QStringList ticked;
-    for (int i = 0; i < m_dx.size(); ++i)
-        for (const QCheckBox* box : {m_dx[i], m_jo[i], m_zh[i]})
-            if (box->isChecked())
-                ticked << box->text();
-    for (const QCheckBox* box : m_012)
-        if (box->isChecked())
-            ticked << box->text();
+    for (int i = 0; i < m_dx.size(); ++i) {
+        if (m_dx[i]->isChecked())
+            ticked << bigSmall[i];
+        if (m_jo[i]->isChecked())
+            ticked << oddEven[i];
+        if (m_zh[i]->isChecked())
+            ticked << primeComposite[i];
+    }
+    for (int i = 0; i < m_012.size(); ++i)
+        if (m_012[i]->isChecked())
+            ticked << roads[i];
     return ticked.join(u',');
 }
 

@@ -36,11 +36,6 @@ SumsPanel::SumsPanel(QLineEdit* target, QWidget* owner)
     refresh();
 }
 
-bool SumsPanel::isHighlighted(const QPushButton* key)
-{
-    return key->property("lit").toBool();
-}
-
 void SumsPanel::toggle(int sum)
 {
     if (m_selection.contains(sum))
@@ -64,9 +59,8 @@ void SumsPanel::refresh()
         text += QString::number(s) + u' ';
     field()->setText(text);
     for (int s = 0; s < m_keys.size(); ++s) {
-        const bool on = m_selection.contains(s);
+        const bool on = isHighlighted(s);
         QPushButton* key = m_keys[s];
-        key->setProperty("lit", on);
         QFont font = key->font();
         font.setPointSize(on ? 12 : 9);
         font.setBold(on);

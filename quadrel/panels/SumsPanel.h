@@ -16,7 +16,8 @@ public:
 
     void toggle(int sum);
     void back();
-    static bool isHighlighted(const QPushButton* key);
+    // Key `sum` is highlighted: the sum is picked.
+    bool isHighlighted(int sum) const { return m_selection.contains(sum); }
 
 private:
     void refresh();

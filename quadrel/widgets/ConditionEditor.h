@@ -3,8 +3,13 @@
 #include "draws/DrawRecord.h"
 #include "model/ConditionModel.h"
 #include "model/PageClearing.h"
+#include "widgets/PanelRequest.h"
 
+#include <QList>
 #include <QWidget>
+#include <functional>
+
+class QAbstractButton;
 
 // One condition page (or the main area) of the main window. The condition model is the one
 // source of truth: a page only copies its widgets into the model and the model into its
@@ -32,4 +37,22 @@ public:
         Q_UNUSED(draws)
         Q_UNUSED(P4L4)
     }
+
+    // The window answers panelWanted: the keys of this page and its parts that open a window
+    // stop being pending. Until then they say the window comes later (a page on its own).
+    void enablePanelKeys();
+
+signals:
+    // A key or a double-click asks for a window the page does not own.
+    void panelWanted(const PanelRequest& request);
+
+protected:
+    // A key whose click asks for `request()`: pending until enablePanelKeys.
+    void addPanelKey(QAbstractButton* key, std::function<PanelRequest()> request);
+    // A part that is an editor of its own: its requests are this page's, and so are its keys.
+    void addPanelPart(ConditionEditor* part);
+
+private:
+    QList<QAbstractButton*> m_panelKeys;
+    QList<ConditionEditor*> m_panelParts;
 };

@@ -122,8 +122,9 @@ QWidget* BaseSetPage::buildGroup(int g)
         ReportList::make(u"lv_qunzu"_s + letter, {u"序号"_s, u"注数"_s, u"大底内容"_s}, {600, 600, 0}, frame);
     m_lists.at(std::size_t(g)) = list;
     // A row click shows that set in the temporary base of the same side.
-    connect(list, &QTreeWidget::itemClicked, this,
-            [this, g](QTreeWidgetItem* item) { setBase(g, item->text(2)); });
+    connect(list, &QTreeWidget::itemClicked, this, [this, g, list](QTreeWidgetItem* item) {
+        setBase(g, m_work.group(g).at(list->indexOfTopLevelItem(item)).text);
+    });
 
     ClickableLabel* clearLabel = makeLink(u"lbl_qingkong"_s + letter, u"清空"_s, frame);
     connect(clearLabel, &ClickableLabel::clicked, this, [this, g] { clearGroup(g); });
@@ -281,10 +282,13 @@ void BaseSetPage::storeInGroup(int g, const QString& text, int count)
     case BaseSetGroup::AddResult::Added:
         break;
     }
+    // The list shows the group's sets; the group holds them.
+    const int row = m_work.group(g).size() - 1;
+    const BaseSetGroup::Entry& entry = m_work.group(g).at(row);
     auto* item = new QTreeWidgetItem(groupList(g));
-    item->setText(0, QString::number(groupList(g)->topLevelItemCount()));
-    item->setText(1, QString::number(count));
-    item->setText(2, text);
+    item->setText(0, QString::number(row + 1));
+    item->setText(1, QString::number(entry.count));
+    item->setText(2, entry.text);
 }
 
 void BaseSetPage::readChoices()
@@ -354,6 +358,12 @@ void BaseSetPage::clear()
     m_result->clear();
     showCount(0);
     m_sources[1]->setChecked(true);
+}
+
+void BaseSetPage::showNumbers(const QString& text, const QString& count)
+{
+    m_result->setPlainText(text);
+    m_count->setText(u"注数："_s + count);
 }
 
 void BaseSetPage::showOutput(const BaseSetWork::Output& out)

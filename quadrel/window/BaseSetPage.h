@@ -35,6 +35,8 @@ public:
     void focusBase(int box);
     // "转入【集合群组-A/B】" (count as the count label shows it) and the result menu's entries.
     void storeInGroup(int g, const QString& text, int count);
+    // Numbers exported from another window into the page result, with their count.
+    void showNumbers(const QString& text, const QString& count);
     // The page clear ("清空【大底操作】条件" and the full clear).
     void clear();
 

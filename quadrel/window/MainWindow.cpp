@@ -5,6 +5,7 @@
 #include "Clipboard.h"
 #include "CommandActions.h"
 #include "ConditionEditor.h"
+#include "ConditionTargets.h"
 #include "DrawEntryDialog.h"
 #include "FileC.h"
 #include "FileDialog.h"
@@ -46,7 +47,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -112,7 +112,9 @@ void MainWindow::buildPages()
         m_pages.add(editor);
         addTab(editor, caption);
     };
-    addEditor(new HaomaPage(m_tabs), QStringLiteral("号码"));
+    auto* haoma = new HaomaPage(m_tabs);
+    m_conditionTargets = std::make_unique<ConditionTargets>(*haoma);
+    addEditor(haoma, QStringLiteral("号码"));
     auto* duoXiangShi = new DuoXiangShiPage(m_tabs);
     addEditor(duoXiangShi, QStringLiteral("多项式"));
     addEditor(new RenErMaPage(m_tabs), QStringLiteral("任二码"));
@@ -159,9 +161,7 @@ QWidget* MainWindow::buildCentral()
     // The main area scrolls vertically on its own; it is as wide as its rows of boxes.
     auto* mainArea = new MainAreaPage(central);
     m_pages.add(mainArea);
-    if (auto* scroll = mainArea->findChild<QScrollArea*>(); scroll && scroll->widget())
-        mainArea->setMinimumWidth(scroll->widget()->sizeHint().width() +
-                                  scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6);
+    mainArea->setMinimumWidth(mainArea->widthForAllBoxes());
 
     buildPages();
 

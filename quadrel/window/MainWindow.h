@@ -20,6 +20,8 @@ class QTabWidget;
 class DrawStoreWriter;
 class BaseSetPage;
 class CommandActions;
+class ConditionTargets;
+class PanelWiring;
 class ResultArea;
 class ResultCommands;
 class StatusBarTools;
@@ -46,6 +48,9 @@ public:
     SummaryPage* summaryPage() const { return m_summary; }
     HistoryPage* historyPage() const { return m_history; }
     BaseSetPage* baseSetPage() const { return m_baseSets; }
+    // Where numbers from tools and windows reach the kill and keep fields.
+    ConditionTargets& conditionTargets() const { return *m_conditionTargets; }
+    PanelWiring* panels() const { return m_panels; }
     QTabWidget* tabs() const { return m_tabs; }
     // The action of a command key, shared by menus, tool bar and context menus.
     QAction* action(const QString& key) const;
@@ -155,7 +160,8 @@ private:
     QTimer m_reminderTimer;
     QString m_schemeFolder;
     bool m_closingConfirmed = false;
+    std::unique_ptr<ConditionTargets> m_conditionTargets;
     std::unique_ptr<class WindowNumberTarget> m_numberTarget;
-    class PanelWiring* m_panels = nullptr;
+    PanelWiring* m_panels = nullptr;
     QPointer<QWidget> m_quickIntersection;
 };

@@ -1,6 +1,7 @@
 // The main window's side of the base-set page: the result's "转入" commands, the status-bar
 // marks "A"/"B" and the clears.
 #include "BaseSetPage.h"
+#include "ConditionTargets.h"
 #include "MainWindow.h"
 #include "ResultArea.h"
 #include "ResultCommands.h"
@@ -31,15 +32,12 @@ void MainWindow::wireBaseSets()
             showBaseSet(box);
         });
     }
+    // Only the field changes: its form and count label stay as they were.
     connect(m_baseSets, &BaseSetPage::keepNumbersRequested, this, [this](const QString& text) {
-        ConditionModel model = m_pages.read();
-        model.fe_dingzhixuan = text;
-        m_pages.show(model);
+        m_conditionTargets->deliver(ConditionTargets::Field::Keep, text);
     });
     connect(m_baseSets, &BaseSetPage::killNumbersRequested, this, [this](const QString& text) {
-        ConditionModel model = m_pages.read();
-        model.fe_shazhixuan = text;
-        m_pages.show(model);
+        m_conditionTargets->deliver(ConditionTargets::Field::Kill, text);
     });
 }
 

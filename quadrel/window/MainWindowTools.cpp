@@ -1,6 +1,7 @@
 // The main window's tool windows: number tools, pick panels and batch forms, the backtest.
 #include "BacktestWindow.h"
 #include "BaseSetPage.h"
+#include "ConditionTargets.h"
 #include "GroupToStraightDialog.h"
 #include "MainWindow.h"
 #include "Notice.h"
@@ -20,9 +21,8 @@ using namespace Qt::StringLiterals;
 void MainWindow::wireTools()
 {
     m_numberTarget = std::make_unique<WindowNumberTarget>(*this);
-    m_panels = new PanelWiring(this);
-    connect(m_panels, &PanelWiring::baseSetExportRequested, this,
-            [this](const QString& text, const QString&) { m_baseSets->pageResult()->setPlainText(text); });
+    m_panels = new PanelWiring(m_pages.editors(), *m_conditionTargets, this);
+    connect(m_panels, &PanelWiring::baseSetExportRequested, m_baseSets, &BaseSetPage::showNumbers);
     connect(m_resultCommands, &ResultCommands::groupToStraightRequested, this,
             &MainWindow::openGroupToStraight);
     connect(m_resultCommands, &ResultCommands::sortingRequested, this, &MainWindow::openResultSorting);

@@ -16,7 +16,7 @@
 
 ResultArea::ResultArea(QWidget* parent)
     : QWidget(parent), m_run(new QPushButton(QStringLiteral("计算"), this)), m_copy(new QToolButton(this)),
-      m_count(new ClickableLabel(QStringLiteral("0"), this)), m_overall(new OverallToleranceEditor(this)),
+      m_count(new ClickableLabel(this)), m_overall(new OverallToleranceEditor(this)),
       m_timingGroup(new QGroupBox(this)), m_timing(new QLabel(m_timingGroup)),
       m_timingTimer(new QTimer(this)), m_preview(new QLabel(this)), m_view(new ResultView(this))
 {
@@ -36,6 +36,7 @@ ResultArea::ResultArea(QWidget* parent)
     m_copy->setMinimumHeight(36);
 
     m_count->setObjectName(QStringLiteral("lbl_zhushu"));
+    m_count->setText(m_countText);
     m_count->setToolTip(QStringLiteral("双击复制注数"));
     QFont countFont = m_count->font();
     countFont.setBold(true);
@@ -124,17 +125,13 @@ void ResultArea::setResult(const QString& result)
                 .arg(result.size()));
     }
     m_preview->setText(previewText(result));
-    m_count->setText(QString::number(SetText::countItems(result)));
-}
-
-QString ResultArea::countText() const
-{
-    return m_count->text();
+    setCountText(QString::number(SetText::countItems(result)));
 }
 
 void ResultArea::setCountText(const QString& count)
 {
-    m_count->setText(count);
+    m_countText = count;
+    m_count->setText(m_countText);
 }
 
 void ResultArea::showTiming(const QString& text)

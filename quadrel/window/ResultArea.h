@@ -33,7 +33,7 @@ public:
     QString result() const { return m_result; }
     // A new result: the view, the preview and the count label.
     void setResult(const QString& result);
-    QString countText() const;
+    QString countText() const { return m_countText; }
     // A result reopened from the history shows the count its row lists.
     void setCountText(const QString& count);
     ResultView* view() const { return m_view; }
@@ -64,4 +64,6 @@ private:
     ResultView* m_view;
     QWidget* m_quickPanel = nullptr;
     QString m_result;
+    // The result's count, or the count a reopened history row lists; the label shows it.
+    QString m_countText = QStringLiteral("0");
 };

@@ -1,6 +1,7 @@
 #include "WindowNumberTarget.h"
 
 #include "BaseSetPage.h"
+#include "ConditionTargets.h"
 #include "MainWindow.h"
 #include "ResultArea.h"
 
@@ -11,18 +12,12 @@ void WindowNumberTarget::deliverNumbers(Field field, const QString& numbers)
         m_window.resultArea()->setResult(numbers);
         return;
     case Field::KillStraight:
-    case Field::KeepStraight: {
-        ConditionModel model = m_window.pages().read();
-        if (field == Field::KillStraight) {
-            model.fe_shazhixuan = numbers;
-            model.rb_s_hm = 0;
-        } else {
-            model.fe_dingzhixuan = numbers;
-            model.rb_d_hm = 0;
-        }
-        m_window.pages().show(model);
+    case Field::KeepStraight:
+        // The field with 直选 chosen; its count label stays as it was.
+        m_window.conditionTargets().deliver(field == Field::KillStraight ? ConditionTargets::Field::Kill
+                                                                         : ConditionTargets::Field::Keep,
+                                            numbers, {.chooseStraight = true, .count = std::nullopt});
         return;
-    }
     case Field::TemporaryBaseA:
         m_window.baseSetPage()->setBase(0, numbers);
         return;

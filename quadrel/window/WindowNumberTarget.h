@@ -5,7 +5,7 @@
 class MainWindow;
 
 // Where the number tools deliver numbers in the main window: the result, the kill and keep
-// number fields (through the condition model, with "直选" chosen) and temporary base A.
+// number fields (through ConditionTargets, with "直选" chosen) and temporary base A.
 class WindowNumberTarget : public NumberTarget
 {
 public:

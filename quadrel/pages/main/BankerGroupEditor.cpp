@@ -2,10 +2,10 @@
 
 #include "CompactLayout.h"
 #include "ConditionList.h"
+#include "DoubleClicks.h"
 #include "Notice.h"
-#include "PendingFeature.h"
-#include "ToleranceRangeField.h"
 #include "pagerules/MainAreaRules.h"
+#include "ToleranceRangeField.h"
 #include "pages/shapes/EditorButton.h"
 
 #include <QCheckBox>
@@ -58,7 +58,13 @@ DanZuEditor::DanZuEditor(QWidget* parent)
     QPushButton* remove = makeEditorButton(QStringLiteral("pb_dzgl_3"), QStringLiteral("删除"), group);
     QPushButton* clear = makeEditorButton(QStringLiteral("pb_dzgl_1"), QStringLiteral("清空"), group);
     QPushButton* batch = makeEditorButton(QStringLiteral("pb_dzgl_2"), QStringLiteral("批量"), group);
-    PendingFeature::mark(batch);
+    using Window = PanelRequest::Window;
+    addPanelKey(batch, [this] { return PanelRequest::intoList(Window::BankerBatch, m_list); });
+    onDoubleClick(m_digits, [this] { emit panelWanted(PanelRequest::intoField(Window::Digits, m_digits)); });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        emit panelWanted(
+            PanelRequest::intoList(Window::BankerEdit, m_list, m_list->indexOfTopLevelItem(item) + 1));
+    });
     for (QPushButton* b : {add, remove, clear, batch})
         commands->addWidget(b);
     connect(add, &QPushButton::clicked, this, &DanZuEditor::addRow);

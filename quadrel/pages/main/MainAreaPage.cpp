@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 MainAreaPage::MainAreaPage(QWidget* parent) : ConditionEditor(parent)
@@ -28,6 +29,8 @@ MainAreaPage::MainAreaPage(QWidget* parent) : ConditionEditor(parent)
     auto* pairSums = new PairValueEditor(PairValueEditor::Kind::Sum, content);
     auto* pairDifferences = new PairValueEditor(PairValueEditor::Kind::Difference, content);
     m_parts = {digitRows, sums, bankers, pairSums, pairDifferences};
+    for (ConditionEditor* part : std::as_const(m_parts))
+        addPanelPart(part);
 
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -37,15 +40,21 @@ MainAreaPage::MainAreaPage(QWidget* parent) : ConditionEditor(parent)
         layout->addWidget(part);
     layout->addStretch();
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("mainAreaScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setWidget(content);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("mainAreaScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setWidget(content);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->addWidget(m_scroll);
+}
+
+int MainAreaPage::widthForAllBoxes() const
+{
+    return m_scroll->widget()->sizeHint().width() +
+           m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6;
 }
 
 void MainAreaPage::readInto(ConditionModel& model) const

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+class QScrollArea;
+
 // The conditions of the main window outside the tabs (cleared by "清空主界面所有条件"): the
 // digit-box groups, 胆组, 和值, 定位两码合值 and 定位两码差值. A narrow column of the window;
 // it scrolls when the window is too low for all of it.
@@ -18,6 +20,10 @@ public:
     void resetEditors(ConditionPage page) override;
     void resetEditorsForFullClear() override;
 
+    // As wide as its rows of boxes and a vertical scroll bar.
+    int widthForAllBoxes() const;
+
 private:
     QList<ConditionEditor*> m_parts;
+    QScrollArea* m_scroll = nullptr;
 };

@@ -2,9 +2,10 @@
 
 #include "CompactLayout.h"
 #include "ConditionList.h"
+#include "DoubleClicks.h"
+#include "pagerules/MainAreaRules.h"
 #include "Notice.h"
 #include "ToleranceRangeField.h"
-#include "pagerules/MainAreaRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,6 +103,12 @@ PairValueEditor::PairValueEditor(Kind kind, QWidget* parent)
     QPushButton* clear = button(QStringLiteral("清空"), pb + u'1', group);
     QPushButton* remove = button(QStringLiteral("删除"), pb + u'2', group);
     connect(add, &QPushButton::clicked, this, &PairValueEditor::addRow);
+    // The sums field picks sums in 和值 mode and digits in 合值 mode (its box ticked).
+    onDoubleClick(m_field, [this] {
+        const bool sums = m_kind == Kind::Sum && !m_mode->isChecked();
+        emit panelWanted(PanelRequest::intoField(
+            sums ? PanelRequest::Window::Sums : PanelRequest::Window::Digits, m_field));
+    });
     auto* entry = new QHBoxLayout;
     CompactLayout::tighten(entry);
     for (QWidget* w : std::initializer_list<QWidget*>{m_killOrKeep, m_pair})

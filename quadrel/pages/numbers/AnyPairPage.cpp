@@ -4,7 +4,6 @@
 #include "PageControls.h"
 #include "pagerules/CodeTextForms.h"
 #include "pages/shapes/EditorButton.h"
-#include "widgets/PendingFeature.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -33,7 +32,7 @@ RenErMaPage::RenErMaPage(QWidget* parent) : ConditionEditor(parent)
                       1);
     auto* advanced = new QHBoxLayout;
     QPushButton* pbLm = makeEditorButton(QStringLiteral("pb_lm"), QStringLiteral("任意两码高级功能"), this);
-    PendingFeature::mark(pbLm);
+    addPanelKey(pbLm, [] { return PanelRequest::of(PanelRequest::Window::PairCodes); });
     advanced->addWidget(pbLm);
     advanced->addStretch();
     layout->addLayout(advanced);

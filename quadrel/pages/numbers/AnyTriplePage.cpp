@@ -5,7 +5,6 @@
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/Notice.h"
-#include "widgets/PendingFeature.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,7 +34,7 @@ RenSanMaPage::RenSanMaPage(QWidget* parent) : ConditionEditor(parent)
         1);
     auto* advanced = new QHBoxLayout;
     QPushButton* pb3m = makeEditorButton(QStringLiteral("pb_3m"), QStringLiteral("任意三码高级功能"), this);
-    PendingFeature::mark(pb3m);
+    addPanelKey(pb3m, [] { return PanelRequest::of(PanelRequest::Window::TripleCodes); });
     advanced->addWidget(pb3m);
     advanced->addStretch();
     layout->addLayout(advanced);

@@ -77,8 +77,13 @@ QWidget* DuoXiangShiPage::buildCompound()
 
     m_ljfs = new MultiLineField(QStringLiteral("fe_ljfs"), box);
     layout->addWidget(m_ljfs, 1);
+    // Double-click: the multi-set pick panel, "dfs" with "定" selected, "sfs" with "杀"; the panel
+    // replaces the field's text.
     connect(m_ljfs, &MultiLineField::doubleClicked, this, [this] {
-        emit multiSetPanelRequested(m_rbFs[0]->isChecked() ? QStringLiteral("dfs") : QStringLiteral("sfs"));
+        PanelRequest request = PanelRequest::of(PanelRequest::Window::MultiSet);
+        request.text = m_ljfs;
+        request.flag = m_rbFs[0]->isChecked() ? QStringLiteral("dfs") : QStringLiteral("sfs");
+        emit panelWanted(request);
     });
     layout->addLayout(
         fieldButtons(m_ljfs, {QStringLiteral("pb_4"), QStringLiteral("pb_5"), QStringLiteral("pb_26")}, box));

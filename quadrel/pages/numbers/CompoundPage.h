@@ -21,11 +21,6 @@ public:
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;
 
-signals:
-    // Double-click on the compound field: the multi-set pick panel, "dfs" with "定" selected,
-    // "sfs" with "杀"; the panel replaces the field's text.
-    void multiSetPanelRequested(const QString& flag);
-
 private:
     QWidget* buildCompound();
     QWidget* buildDecomposition();

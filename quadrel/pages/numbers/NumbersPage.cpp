@@ -122,6 +122,16 @@ void HaomaPage::resetEditors(ConditionPage page)
         s.count->setNum(0);
 }
 
+void HaomaPage::setNumbers(Field field, const QString& numbers)
+{
+    side(field).field->setModelText(numbers);
+}
+
+void HaomaPage::chooseStraight(Field field)
+{
+    showForm(side(field), 0);
+}
+
 void HaomaPage::setCountText(Field field, const QString& count)
 {
     side(field).count->setText(count);

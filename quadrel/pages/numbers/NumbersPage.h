@@ -26,6 +26,10 @@ public:
     void showFrom(const ConditionModel& model) override;
     void resetEditors(ConditionPage page) override;
 
+    // Numbers handed in from outside the page (tools, windows, the base-set page).
+    void setNumbers(Field field, const QString& numbers);
+    // The field's form becomes 直选.
+    void chooseStraight(Field field);
     // Tools that hand numbers to a field also set its count.
     void setCountText(Field field, const QString& count);
     QString countText(Field field) const;
@@ -49,6 +53,7 @@ private:
     static void updateFormLabel(const Side& side);
     static int formOf(const Side& side);
     const Side& side(Field field) const { return m_sides[field == Field::Kill ? 0 : 1]; }
+    Side& side(Field field) { return m_sides[field == Field::Kill ? 0 : 1]; }
 
     std::array<Side, 2> m_sides;
 };

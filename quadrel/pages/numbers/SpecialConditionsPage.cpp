@@ -29,7 +29,7 @@ TeShuTiaoJianPage::TeShuTiaoJianPage(const QString& programDir, QWidget* parent)
         return isSignalConnected(QMetaMethod::fromSignal(&TeShuTiaoJianPage::specialNumbersRequested));
     });
     connect(m_tree, &SpecialShapeTree::numbersRequested, this, &TeShuTiaoJianPage::specialNumbersRequested);
-    connect(m_hecha, &HechaEditor::pickPanelRequested, this, &TeShuTiaoJianPage::hechaPanelRequested);
+    connect(m_hecha, &HechaEditor::panelWanted, this, &ConditionEditor::panelWanted);
 }
 
 void TeShuTiaoJianPage::readInto(ConditionModel& model) const

@@ -23,8 +23,6 @@ signals:
     // "查看号码" on a leaf of the tree: show that leaf's numbers in the special-pattern viewer.
     // Until something is connected here the menu entry stays disabled.
     void specialNumbersRequested(const QString& leafText);
-    // Double-click on 和差 field k: the 和差 pick panel for that field.
-    void hechaPanelRequested(int k);
 
 private:
     SpecialShapeTree* m_tree;

@@ -120,7 +120,7 @@ QWidget* HechaEditor::buildFields()
         connect(clear, &QToolButton::clicked, field, &QLineEdit::clear);
         QToolButton* panel = image(QStringLiteral("img_hecha_panel_") + index, QStringLiteral("点选"),
                                    QStringLiteral("快捷点选面板"), fields);
-        connect(panel, &QToolButton::clicked, this, [this, k] { emit pickPanelRequested(k); });
+        connect(panel, &QToolButton::clicked, this, [this, k] { askForPanel(k); });
 
         grid->addWidget(label, k, 0);
         grid->addWidget(field, k, 1);
@@ -141,9 +141,15 @@ bool HechaEditor::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int k = 0; k < kFieldCount; ++k)
             if (watched == m_fields[std::size_t(k)])
-                emit pickPanelRequested(k);
+                askForPanel(k);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void HechaEditor::askForPanel(int k)
+{
+    emit panelWanted(PanelRequest::intoField(PanelRequest::Window::Hecha, m_fields[std::size_t(k)],
+                                             m_counted[std::size_t(k)]));
 }
 
 void HechaEditor::addField(int k)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ConditionModel.h"
+#include "widgets/PanelRequest.h"
 #include "widgets/ToleranceSwitchSet.h"
 
 #include <QWidget>
@@ -31,14 +32,16 @@ public:
     void addField(int k);
 
 signals:
-    // Double-click on field k: the 和差 pick panel for that field.
-    void pickPanelRequested(int k);
+    // Double-click on field k, or its keyboard image: the 和差 pick panel for that field and its
+    // 计重 box.
+    void panelWanted(const PanelRequest& request);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildFields();
+    void askForPanel(int k);
 
     std::array<QLabel*, kFieldCount> m_labels{};
     std::array<QLineEdit*, kFieldCount> m_fields{};

@@ -4,7 +4,6 @@
 #include "pagerules/RelationEntry.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
-#include "widgets/PendingFeature.h"
 #include "widgets/ToleranceRangeField.h"
 #include "widgets/ToleranceSwitchSet.h"
 
@@ -48,10 +47,8 @@ RelationEditor::RelationEditor(ToleranceSwitchSet& switches, QWidget* parent)
     QPushButton* add = makeEditorButton(QStringLiteral("pb_dwgx_0"), QStringLiteral("添加"), this);
     QPushButton* clear = makeEditorButton(QStringLiteral("pb_dwgx_1"), QStringLiteral("清空"), this);
     QPushButton* remove = makeEditorButton(QStringLiteral("pb_dwgx_2"), QStringLiteral("删除"), this);
-    QPushButton* advanced =
-        makeEditorButton(QStringLiteral("pb_dwgx_3"), QStringLiteral("定位关系-高级"), this);
-    PendingFeature::mark(advanced);
-    for (QPushButton* button : {add, clear, remove, advanced})
+    m_advancedKey = makeEditorButton(QStringLiteral("pb_dwgx_3"), QStringLiteral("定位关系-高级"), this);
+    for (QPushButton* button : {add, clear, remove, m_advancedKey})
         buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons);

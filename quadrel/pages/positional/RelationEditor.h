@@ -7,6 +7,7 @@
 class ConditionList;
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class ToleranceRangeField;
 class ToleranceSwitchSet;
 
@@ -19,6 +20,8 @@ public:
     RelationEditor(ToleranceSwitchSet& switches, QWidget* parent = nullptr);
 
     ConditionList* list() const { return m_list; }
+    // "定位关系-高级": the page answers it with the relation window.
+    QPushButton* advancedKey() const { return m_advancedKey; }
 
     void readInto(ConditionModel& model) const;
     void showFrom(const ConditionModel& model);
@@ -31,6 +34,7 @@ private:
     std::array<QComboBox*, 2> m_items{};
     QComboBox* m_relation;
     ConditionList* m_list;
+    QPushButton* m_advancedKey = nullptr;
     QCheckBox* m_toleranceBox;
     ToleranceRangeField* m_range;
 };

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,6 +56,7 @@ GuanXiPage::GuanXiPage(QWidget* parent) : ConditionEditor(parent)
 
     m_relations = new RelationEditor(m_switches, this);
     layout->addWidget(m_relations, 1);
+    addPanelKey(m_relations->advancedKey(), [] { return PanelRequest::of(PanelRequest::Window::Relation); });
 }
 
 void GuanXiPage::readInto(ConditionModel& model) const

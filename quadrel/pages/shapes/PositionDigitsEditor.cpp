@@ -3,7 +3,6 @@
 #include "EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/DigitBoxRow.h"
-#include "widgets/PendingFeature.h"
 #include "widgets/ToleranceRangeField.h"
 #include "widgets/ToleranceSwitchSet.h"
 
@@ -45,9 +44,8 @@ PositionDigitsEditor::PositionDigitsEditor(ToleranceSwitchSet& switches, QWidget
     QPushButton* add = makeEditorButton(QStringLiteral("pb_YM_0"), QStringLiteral("添加"), this);
     QPushButton* clear = makeEditorButton(QStringLiteral("pb_YM_1"), QStringLiteral("清空"), this);
     QPushButton* remove = makeEditorButton(QStringLiteral("pb_YM_2"), QStringLiteral("删除"), this);
-    QPushButton* batch = makeEditorButton(QStringLiteral("pb_YM_3"), QStringLiteral("批量添加"), this);
-    PendingFeature::mark(batch);
-    for (QPushButton* button : {add, clear, remove, batch})
+    m_batchKey = makeEditorButton(QStringLiteral("pb_YM_3"), QStringLiteral("批量添加"), this);
+    for (QPushButton* button : {add, clear, remove, m_batchKey})
         buttonsRow->addWidget(button);
     buttonsRow->addStretch();
 
@@ -66,6 +64,14 @@ PositionDigitsEditor::PositionDigitsEditor(ToleranceSwitchSet& switches, QWidget
     connect(add, &QPushButton::clicked, this, &PositionDigitsEditor::add);
     connect(clear, &QPushButton::clicked, m_list, &ConditionList::clearRows);
     connect(remove, &QPushButton::clicked, m_list, &ConditionList::deleteCurrent);
+}
+
+QStringList PositionDigitsEditor::positionChoices() const
+{
+    QStringList choices;
+    for (int i = 0; i < m_positions->count(); ++i)
+        choices << m_positions->itemText(i);
+    return choices;
 }
 
 void PositionDigitsEditor::readInto(ConditionModel& model) const

@@ -8,6 +8,7 @@ class ConditionList;
 class DigitBoxRow;
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class ToleranceRangeField;
 class ToleranceSwitchSet;
 
@@ -20,6 +21,10 @@ public:
     PositionDigitsEditor(ToleranceSwitchSet& switches, QWidget* parent = nullptr);
 
     ConditionList* list() const { return m_list; }
+    // "批量添加": the page answers it with the batch form.
+    QPushButton* batchKey() const { return m_batchKey; }
+    // The position choices of cbx_ym, in order.
+    QStringList positionChoices() const;
 
     void readInto(ConditionModel& model) const;
     void showFrom(const ConditionModel& model);
@@ -30,9 +35,10 @@ public:
     void add();
 
 private:
-    QComboBox* m_positions;       // cbx_ym
-    DigitBoxRow* m_digits;        // cb_YM
-    ConditionList* m_list;        // lv_ym
-    QCheckBox* m_tolerance;       // cb_ym_rc
+    QComboBox* m_positions;  // cbx_ym
+    DigitBoxRow* m_digits;   // cb_YM
+    ConditionList* m_list;   // lv_ym
+    QCheckBox* m_tolerance;  // cb_ym_rc
     ToleranceRangeField* m_range; // fe_ym_rc
+    QPushButton* m_batchKey = nullptr;
 };

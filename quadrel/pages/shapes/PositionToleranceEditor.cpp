@@ -55,7 +55,7 @@ PositionToleranceEditor::PositionToleranceEditor(ToleranceSwitchSet& switches, Q
     optionsRow->addWidget(switches.add(35, QStringLiteral("参与总容错"), this));
 
     QPushButton* add = nullptr;
-    QHBoxLayout* buttonsRow = makeListButtonsRow(QStringLiteral("pb_dwrc"), m_list, this, &add);
+    QHBoxLayout* buttonsRow = makeListButtonsRow(QStringLiteral("pb_dwrc"), m_list, this, &add, &m_batchKey);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fieldsRow);

@@ -7,6 +7,7 @@
 
 class ConditionList;
 class QCheckBox;
+class QPushButton;
 class QComboBox;
 class ToleranceRangeField;
 class ToleranceSwitchSet;
@@ -20,6 +21,8 @@ public:
     PositionToleranceEditor(ToleranceSwitchSet& switches, QWidget* parent = nullptr);
 
     ConditionList* list() const { return m_list; }
+    // "批量": the page answers it with the batch form.
+    QPushButton* batchKey() const { return m_batchKey; }
 
     void readInto(ConditionModel& model) const;
     void showFrom(const ConditionModel& model);
@@ -36,8 +39,9 @@ protected:
 
 private:
     FourFields m_fields;
-    QComboBox* m_mode;            // cbx_dwrc: "定" / "杀"
-    QCheckBox* m_keep;            // cb_dwrc "选项": keep the fields after adding
+    QComboBox* m_mode;       // cbx_dwrc: "定" / "杀"
+    QCheckBox* m_keep;       // cb_dwrc "选项": keep the fields after adding
     ToleranceRangeField* m_range; // fe_dwrc_rc
-    ConditionList* m_list;        // lv_dwrc
+    ConditionList* m_list;
+    QPushButton* m_batchKey = nullptr; // lv_dwrc
 };

@@ -6,7 +6,6 @@
 #include "pagerules/ShapePatterns.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
-#include "widgets/PendingFeature.h"
 #include "widgets/ToleranceRangeField.h"
 #include "widgets/ToleranceSwitchSet.h"
 
@@ -46,11 +45,10 @@ ShapeListEditor::ShapeListEditor(ToleranceSwitchSet& switches, QWidget* parent)
     auto* buttonsRow = new QHBoxLayout;
     QPushButton* remove = makeEditorButton(QStringLiteral("pb_32"), QStringLiteral("删除"), this);
     QPushButton* clear = makeEditorButton(QStringLiteral("pb_33"), QStringLiteral("清空"), this);
-    QPushButton* pick = makeNarrowButton(QStringLiteral("pb_34"), QStringLiteral("点"), this);
-    PendingFeature::mark(pick);
+    m_pickKey = makeNarrowButton(QStringLiteral("pb_34"), QStringLiteral("点"), this);
     buttonsRow->addWidget(remove);
     buttonsRow->addWidget(clear);
-    buttonsRow->addWidget(pick);
+    buttonsRow->addWidget(m_pickKey);
     buttonsRow->addStretch();
 
     auto* toleranceRow = new QHBoxLayout;

@@ -7,6 +7,7 @@
 class ConditionList;
 class QCheckBox;
 class QMenu;
+class QPushButton;
 class ToleranceRangeField;
 class ToleranceSwitchSet;
 
@@ -19,6 +20,8 @@ public:
     ShapeListEditor(ToleranceSwitchSet& switches, QWidget* parent = nullptr);
 
     ConditionList* list() const { return m_list; }
+    // "点": the page answers it with the shape pick panel.
+    QPushButton* pickKey() const { return m_pickKey; }
 
     void readInto(ConditionModel& model) const;
     void showFrom(const ConditionModel& model);
@@ -38,4 +41,5 @@ private:
     QCheckBox* m_tolerance;       // cb_xtrc
     ToleranceRangeField* m_range; // fe_xtrc
     QMenu* m_menu;
+    QPushButton* m_pickKey = nullptr;
 };

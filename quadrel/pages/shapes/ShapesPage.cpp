@@ -6,6 +6,7 @@
 #include "widgets/ConditionList.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 XingTaiPage::XingTaiPage(QWidget* parent)
@@ -26,6 +27,8 @@ XingTaiPage::XingTaiPage(QWidget* parent)
     connect(m_patterns, &PatternTabs::groupChosen, m_shapes, &ShapeListEditor::addGroup);
     connect(m_positionShapes, &PositionShapeEditor::drawInformationRequested, this,
             &XingTaiPage::drawInformationRequested);
+    addPanelKey(m_shapes->pickKey(),
+                [this] { return PanelRequest::intoList(PanelRequest::Window::Shapes, m_shapes->list()); });
 }
 
 void XingTaiPage::readInto(ConditionModel& model) const

@@ -43,7 +43,8 @@ SplitGroupEditor::SplitGroupEditor(ToleranceSwitchSet& switches, QWidget* parent
     countsRow->addWidget(switches.add(36, QStringLiteral("参与总容错"), this));
 
     QPushButton* add = nullptr;
-    QHBoxLayout* buttonsRow = makeListButtonsRow(QStringLiteral("pb_duanzu"), m_list, this, &add);
+    QHBoxLayout* buttonsRow =
+        makeListButtonsRow(QStringLiteral("pb_duanzu"), m_list, this, &add, &m_batchKey);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fieldsRow);

@@ -8,6 +8,7 @@
 
 class ConditionList;
 class QCheckBox;
+class QPushButton;
 class ToleranceSwitchSet;
 
 // 断组 (group 1-40): the digits split into up to four groups and the allowed counts of missed
@@ -19,6 +20,8 @@ public:
     SplitGroupEditor(ToleranceSwitchSet& switches, QWidget* parent = nullptr);
 
     ConditionList* list() const { return m_list; }
+    // "批量": the page answers it with the batch form.
+    QPushButton* batchKey() const { return m_batchKey; }
 
     void readInto(ConditionModel& model) const;
     void showFrom(const ConditionModel& model);
@@ -33,5 +36,6 @@ public:
 private:
     FourFields m_fields;                  // fe_duanzu
     std::array<QCheckBox*, 5> m_counts{}; // cb_duanzu "断0" … "断4"
-    ConditionList* m_list;                // lv_duanzu
+    ConditionList* m_list;
+    QPushButton* m_batchKey = nullptr; // lv_duanzu
 };

@@ -6,6 +6,7 @@
 #include "SplitGroupEditor.h"
 #include "widgets/ConditionList.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +35,18 @@ BuChongTiaoJianPage::BuChongTiaoJianPage(QWidget* parent) : ConditionEditor(pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs);
+
+    using Window = PanelRequest::Window;
+    addPanelKey(m_positionTolerance->batchKey(), [this] {
+        return PanelRequest::intoList(Window::PositionToleranceBatch, m_positionTolerance->list());
+    });
+    addPanelKey(m_splitGroups->batchKey(),
+                [this] { return PanelRequest::intoList(Window::SplitGroupBatch, m_splitGroups->list()); });
+    addPanelKey(m_positionDigits->batchKey(), [this] {
+        PanelRequest request = PanelRequest::intoList(Window::PositionDigitsBatch, m_positionDigits->list());
+        request.choices = m_positionDigits->positionChoices();
+        return request;
+    });
 }
 
 void BuChongTiaoJianPage::readInto(ConditionModel& model) const

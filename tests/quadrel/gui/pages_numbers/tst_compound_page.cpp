@@ -2,6 +2,7 @@
 #include "PageTestKit.h"
 #include "RandomModel.h"
 #include "pages/numbers/DuoXiangShiPage.h"
+#include "pages/numbers/MultiLineField.h"
 #include "widgets/UpDownButtons.h"
 
 #include <QCheckBox>
@@ -100,14 +101,20 @@ void TestDuoXiangShiPage::doubleClickAsksForThePanel()
 {
     DuoXiangShiPage page;
     QVERIFY(PageTestKit::showPage(page));
-    QSignalSpy spy(&page, &DuoXiangShiPage::multiSetPanelRequested);
+    QList<PanelRequest> requests;
+    connect(&page, &ConditionEditor::panelWanted, this,
+            [&requests](const PanelRequest& r) { requests << r; });
     auto* ljfs = child<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"));
     QTest::mouseDClick(ljfs->viewport(), Qt::LeftButton);
     QTest::mouseClick(child<QRadioButton>(&page, QStringLiteral("rb_fs_0")), Qt::LeftButton);
     QTest::mouseDClick(ljfs->viewport(), Qt::LeftButton);
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("sfs"));
-    QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("dfs"));
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).flag, QStringLiteral("sfs"));
+    QCOMPARE(requests.at(1).flag, QStringLiteral("dfs"));
+    for (const PanelRequest& r : std::as_const(requests)) {
+        QVERIFY(r.window == PanelRequest::Window::MultiSet);
+        QCOMPARE(static_cast<QObject*>(r.text), static_cast<QObject*>(ljfs));
+    }
 }
 
 void TestDuoXiangShiPage::pageClear()

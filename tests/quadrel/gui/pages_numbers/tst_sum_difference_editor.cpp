@@ -156,7 +156,8 @@ void TestHechaEditor::repeatBoxRewritesField()
 void TestHechaEditor::fieldActions()
 {
     TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
-    QSignalSpy panel(&page, &TeShuTiaoJianPage::hechaPanelRequested);
+    QList<PanelRequest> panel;
+    connect(&page, &ConditionEditor::panelWanted, this, [&panel](const PanelRequest& r) { panel << r; });
     auto* field = child<QLineEdit>(&page, QStringLiteral("fe_hecha_4"));
     field->setText(QStringLiteral("12"));
     auto* clear = child<QToolButton>(&page, QStringLiteral("img_hecha_clear_4"));
@@ -173,15 +174,18 @@ void TestHechaEditor::fieldActions()
     QCOMPARE(field->text(), QString());
 
     QTest::mouseDClick(field, Qt::LeftButton);
-    QCOMPARE(panel.count(), 1);
-    QCOMPARE(panel.at(0).at(0).toInt(), 4);
+    QCOMPARE(panel.size(), 1);
+    QVERIFY(panel.at(0).window == PanelRequest::Window::Hecha);
+    QCOMPARE(panel.at(0).field, field);
+    QCOMPARE(panel.at(0).box, child<QCheckBox>(&page, QStringLiteral("cb_hc_4")));
     // The keyboard image opens the same panel as the double-click.
     auto* keyboard = child<QToolButton>(&page, QStringLiteral("img_hecha_panel_4"));
     QCOMPARE(keyboard->toolTip(), QStringLiteral("快捷点选面板"));
     QVERIFY(keyboard->isEnabled());
     QTest::mouseClick(keyboard, Qt::LeftButton);
-    QCOMPARE(panel.count(), 2);
-    QCOMPARE(panel.at(1).at(0).toInt(), 4);
+    QCOMPARE(panel.size(), 2);
+    QCOMPARE(panel.at(1).field, field);
+    QCOMPARE(panel.at(1).box, child<QCheckBox>(&page, QStringLiteral("cb_hc_4")));
     QCOMPARE(child<QCheckBox>(&page, QStringLiteral("cb_HCKJ"))->toolTip(),
              QStringLiteral("提示：勾选此复选框后，计算将不再参考列表项，而是直接对文本框中内容进行计算"));
 }

@@ -20,12 +20,19 @@ void press(QWidget* panel, const QString& key)
     QVERIFY2(b, qPrintable(key));
     b->click();
 }
-QString litDigits(QWidget* panel)
+// The digits whose keys are lit; a key shows red exactly when it is lit.
+QString litDigits(const DigitPanel* panel)
 {
     QString lit;
-    for (int d = 0; d < 10; ++d)
-        if (Keypad::isLit(panel->findChild<QPushButton*>(QStringLiteral("pbsz_%1").arg(d))))
+    for (int d = 0; d < 10; ++d) {
+        const bool red = panel->findChild<QPushButton*>(QStringLiteral("pbsz_%1").arg(d))
+                             ->styleSheet()
+                             .contains(QStringLiteral("rgb(255, 0, 0)"));
+        if (panel->keypad().isLit(d) != red)
+            return QStringLiteral("key %1 shows otherwise").arg(d);
+        if (red)
             lit += QString::number(d);
+    }
     return lit;
 }
 } // namespace
@@ -94,11 +101,14 @@ void TstKeypadPanels::sumsPanel()
     for (int s : {10, 3, 10, 5})
         press(panel, QStringLiteral("PushButton1_%1").arg(s));
     QCOMPARE(panel->field()->text(), QStringLiteral("3 5 "));
-    QVERIFY(SumsPanel::isHighlighted(panel->findChild<QPushButton*>(QStringLiteral("PushButton1_5"))));
-    QVERIFY(!SumsPanel::isHighlighted(panel->findChild<QPushButton*>(QStringLiteral("PushButton1_10"))));
+    QVERIFY(panel->isHighlighted(5));
+    QVERIFY(panel->findChild<QPushButton*>(QStringLiteral("PushButton1_5"))->font().bold());
+    QVERIFY(!panel->isHighlighted(10));
+    QVERIFY(!panel->findChild<QPushButton*>(QStringLiteral("PushButton1_10"))->font().bold());
     press(panel, QStringLiteral("PushButton1_19")); // 退
     QCOMPARE(panel->field()->text(), QStringLiteral("3 "));
-    QVERIFY(!SumsPanel::isHighlighted(panel->findChild<QPushButton*>(QStringLiteral("PushButton1_5"))));
+    QVERIFY(!panel->isHighlighted(5));
+    QVERIFY(!panel->findChild<QPushButton*>(QStringLiteral("PushButton1_5"))->font().bold());
     QVERIFY(panel->findChild<QPushButton*>(QStringLiteral("PushButton1_3"))->font().bold());
     press(panel, QStringLiteral("PushButton1_12"));
     press(panel, QStringLiteral("PushButton2"));
