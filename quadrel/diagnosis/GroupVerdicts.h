@@ -54,7 +54,8 @@ private:
 };
 
 // The rule of a list of active groups with these marks and the overall range.
-template <typename Groups> CombinationRule combinationRuleOf(const Groups& groups, ToleranceRange overall)
+template <typename Groups>
+CombinationRule combinationRuleOf(const Groups& groups, ToleranceRangeField overall)
 {
     CombinationRule rule;
     rule.overall = overall;

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString rangeText(ToleranceRange range)
+QString rangeText(ToleranceRangeField range)
 {
     return QString::number(range.low) + u'-' + QString::number(range.high);
 }

@@ -1,11 +1,11 @@
-#include "pagerules/HechaEntry.h"
+#include "pagerules/SumDifferenceEntry.h"
 
-QString HechaEntry::kindFromLabel(const QString& caption)
+QString SumDifferenceEntry::kindFromLabel(const QString& caption)
 {
     return caption.endsWith(u'：') ? caption.chopped(1) : caption;
 }
 
-std::optional<QStringList> HechaEntry::row(const QString& kind, const QString& field)
+std::optional<QStringList> SumDifferenceEntry::row(const QString& kind, const QString& field)
 {
     if (field.isEmpty())
         return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<QStringList> HechaEntry::row(const QString& kind, const QString& f
     return QStringList{kind, field, QStringLiteral("123456789"), QStringLiteral("1")};
 }
 
-QString HechaEntry::withRepeatFlag(const QString& field, bool countOnce)
+QString SumDifferenceEntry::withRepeatFlag(const QString& field, bool countOnce)
 {
     QString text = field;
     if (countOnce)

@@ -6,7 +6,7 @@
 
 // The text rules of the 和差 editor: how a quick field becomes a row of `lv_hecha`, and how
 // the "计重" box rewrites a field in the full form values=counts:flag.
-namespace HechaEntry {
+namespace SumDifferenceEntry {
 // The kind a field's label names: the caption without its final "：".
 QString kindFromLabel(const QString& caption);
 
@@ -17,4 +17,4 @@ std::optional<QStringList> row(const QString& kind, const QString& field);
 
 // The field after its "计重" box was ticked (":0" becomes ":1") or unticked (":1" becomes ":0").
 QString withRepeatFlag(const QString& field, bool countOnce);
-} // namespace HechaEntry
+} // namespace SumDifferenceEntry

@@ -1,4 +1,4 @@
-#include "HechaPanel.h"
+#include "SumDifferencePanel.h"
 
 #include "Keypad.h"
 
@@ -25,7 +25,7 @@ bool readsAsNumber(const QString& text)
 }
 } // namespace
 
-HechaPanel::HechaPanel(QLineEdit* targetField, QCheckBox* targetBox, QWidget* owner)
+SumDifferencePanel::SumDifferencePanel(QLineEdit* targetField, QCheckBox* targetBox, QWidget* owner)
     : PanelDialog(QStringLiteral("Form24"), QStringLiteral("和差快捷点选面板"), owner),
       m_targetField(targetField), m_targetBox(targetBox), m_field(new QLineEdit(this)),
       m_counts(new QLineEdit(this)), m_repeats(new QCheckBox(QStringLiteral("重复选项"), this))
@@ -71,7 +71,7 @@ HechaPanel::HechaPanel(QLineEdit* targetField, QCheckBox* targetBox, QWidget* ow
     body->addLayout(pad);
     body->addWidget(countsGroup);
     body->addLayout(bottom);
-    connect(ok, &QPushButton::clicked, this, &HechaPanel::confirm);
+    connect(ok, &QPushButton::clicked, this, &SumDifferencePanel::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The panel opens on the field's current entry "digits=counts:flag".
@@ -88,7 +88,7 @@ HechaPanel::HechaPanel(QLineEdit* targetField, QCheckBox* targetBox, QWidget* ow
     }
 }
 
-void HechaPanel::confirm()
+void SumDifferencePanel::confirm()
 {
     if (!readsAsNumber(m_field->text()) || !readsAsNumber(m_counts->text()))
         return; // stays open, silently

@@ -11,11 +11,11 @@ class QLineEdit;
 
 // "和差快捷点选面板": digits on a keypad, the allowed counts and the repeat option, written as
 // "0123=12:1" into the 和差 field `fe_hecha(k)` with its box `cb_hc(k)`.
-class HechaPanel : public PanelDialog
+class SumDifferencePanel : public PanelDialog
 {
     Q_OBJECT
 public:
-    HechaPanel(QLineEdit* targetField, QCheckBox* targetBox, QWidget* owner);
+    SumDifferencePanel(QLineEdit* targetField, QCheckBox* targetBox, QWidget* owner);
 
     void confirm();
     QLineEdit* field() const { return m_field; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numbers/HaomaPage.h"
+#include "numbers/NumbersPage.h"
 
 #include <QString>
 #include <optional>
@@ -11,7 +11,7 @@
 class ConditionTargets
 {
 public:
-    using Field = HaomaPage::Field;
+    using Field = NumbersPage::Field;
 
     struct Options
     {
@@ -19,12 +19,12 @@ public:
         std::optional<QString> count; // the field's count label shows this count
     };
 
-    explicit ConditionTargets(HaomaPage& page) : m_page(page) {}
+    explicit ConditionTargets(NumbersPage& page) : m_page(page) {}
 
     void deliver(Field field, const QString& numbers, const Options& options);
     // Only the field's text changes.
     void deliver(Field field, const QString& numbers);
 
 private:
-    HaomaPage& m_page;
+    NumbersPage& m_page;
 };

@@ -26,17 +26,17 @@
 #include "main/MainAreaPage.h"
 #include "main/QuickPanelEditor.h"
 #include "model/SchemeFile.h"
-#include "numbers/DuoXiangShiPage.h"
-#include "numbers/HaomaPage.h"
-#include "numbers/RenErMaPage.h"
-#include "numbers/RenSanMaPage.h"
-#include "numbers/TeShuTiaoJianPage.h"
-#include "positional/DingWeiErMaPage.h"
-#include "positional/DingWeiSanMaPage.h"
-#include "positional/GuanXiPage.h"
+#include "numbers/AnyPairPage.h"
+#include "numbers/AnyTriplePage.h"
+#include "numbers/CompoundPage.h"
+#include "numbers/NumbersPage.h"
+#include "numbers/SpecialConditionsPage.h"
+#include "positional/PositionPairPage.h"
+#include "positional/PositionTriplePage.h"
+#include "positional/RelationsPage.h"
 #include "run/InputCheck.h"
-#include "shapes/BuChongTiaoJianPage.h"
-#include "shapes/XingTaiPage.h"
+#include "shapes/ShapesPage.h"
+#include "shapes/SupplementPage.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -112,21 +112,21 @@ void MainWindow::buildPages()
         m_pages.add(editor);
         addTab(editor, caption);
     };
-    auto* haoma = new HaomaPage(m_tabs);
+    auto* haoma = new NumbersPage(m_tabs);
     m_conditionTargets = std::make_unique<ConditionTargets>(*haoma);
     addEditor(haoma, QStringLiteral("号码"));
-    auto* duoXiangShi = new DuoXiangShiPage(m_tabs);
+    auto* duoXiangShi = new CompoundPage(m_tabs);
     addEditor(duoXiangShi, QStringLiteral("多项式"));
-    addEditor(new RenErMaPage(m_tabs), QStringLiteral("任二码"));
-    addEditor(new DingWeiErMaPage(m_tabs), QStringLiteral("定位二码"));
-    addEditor(new RenSanMaPage(m_tabs), QStringLiteral("任三码"));
-    addEditor(new DingWeiSanMaPage(m_tabs), QStringLiteral("定位三码"));
-    addEditor(new GuanXiPage(m_tabs), QStringLiteral("关  系"));
-    auto* xingTai = new XingTaiPage(m_tabs);
-    connect(xingTai, &XingTaiPage::drawInformationRequested, this, &MainWindow::openDrawEntry);
+    addEditor(new AnyPairPage(m_tabs), QStringLiteral("任二码"));
+    addEditor(new PositionPairPage(m_tabs), QStringLiteral("定位二码"));
+    addEditor(new AnyTriplePage(m_tabs), QStringLiteral("任三码"));
+    addEditor(new PositionTriplePage(m_tabs), QStringLiteral("定位三码"));
+    addEditor(new RelationsPage(m_tabs), QStringLiteral("关  系"));
+    auto* xingTai = new ShapesPage(m_tabs);
+    connect(xingTai, &ShapesPage::drawInformationRequested, this, &MainWindow::openDrawEntry);
     addEditor(xingTai, QStringLiteral("形  态"));
-    auto* teShu = new TeShuTiaoJianPage(m_programDir, m_tabs);
-    connect(teShu, &TeShuTiaoJianPage::specialNumbersRequested, this, [this](const QString& leafText) {
+    auto* teShu = new SpecialConditionsPage(m_programDir, m_tabs);
+    connect(teShu, &SpecialConditionsPage::specialNumbersRequested, this, [this](const QString& leafText) {
         auto* viewer =
             new SpecialPatternViewer(QDir(m_programDir).filePath(QStringLiteral("data")), leafText, this);
         viewer->show();
@@ -142,7 +142,7 @@ void MainWindow::buildPages()
                 m_result->setCountText(count);
             });
     m_tabs->addTab(m_history, QStringLiteral("历  史"));
-    addEditor(new BuChongTiaoJianPage(m_tabs), QStringLiteral("补充条件"));
+    addEditor(new SupplementPage(m_tabs), QStringLiteral("补充条件"));
     auto* custom = new QLabel(QStringLiteral("定制区：可按需要定制的条件区域"), m_tabs);
     custom->setObjectName(QStringLiteral("page_dingzhiqu"));
     custom->setAlignment(Qt::AlignCenter);

@@ -4,7 +4,6 @@
 #include "BankerEditPanel.h"
 #include "ConditionTargets.h"
 #include "DigitPanel.h"
-#include "HechaPanel.h"
 #include "MultiSetPanel.h"
 #include "PairCodeWindow.h"
 #include "PositionDigitsBatch.h"
@@ -12,6 +11,7 @@
 #include "RelationWindow.h"
 #include "ShapePanel.h"
 #include "SplitGroupBatch.h"
+#include "SumDifferencePanel.h"
 #include "SumsPanel.h"
 #include "widgets/ConditionEditor.h"
 #include "widgets/ConditionList.h"
@@ -58,7 +58,7 @@ QWidget* PanelWiring::windowFor(const PanelRequest& request)
     case Window::MultiSet:
         return new MultiSetPanel(request.text, request.flag, m_owner);
     case Window::Hecha:
-        return new HechaPanel(request.field, request.box, m_owner);
+        return new SumDifferencePanel(request.field, request.box, m_owner);
     case Window::Digits:
         return new DigitPanel(request.field, m_owner);
     case Window::Sums:

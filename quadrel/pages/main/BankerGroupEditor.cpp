@@ -1,11 +1,11 @@
-#include "DanZuEditor.h"
+#include "BankerGroupEditor.h"
 
 #include "CompactLayout.h"
 #include "ConditionList.h"
 #include "DoubleClicks.h"
 #include "Notice.h"
-#include "pagerules/MainAreaRules.h"
 #include "ToleranceRangeField.h"
+#include "pagerules/MainAreaRules.h"
 #include "pages/shapes/EditorButton.h"
 
 #include <QCheckBox>
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DanZuEditor::DanZuEditor(QWidget* parent)
+BankerGroupEditor::BankerGroupEditor(QWidget* parent)
     : ConditionEditor(parent), m_digits(new QLineEdit(this)),
       m_repeatsOnce(new QCheckBox(QStringLiteral("重复选项"), this)),
       m_list(new ConditionList(QStringLiteral("lvdm"),
@@ -67,9 +67,9 @@ DanZuEditor::DanZuEditor(QWidget* parent)
     });
     for (QPushButton* b : {add, remove, clear, batch})
         commands->addWidget(b);
-    connect(add, &QPushButton::clicked, this, &DanZuEditor::addRow);
+    connect(add, &QPushButton::clicked, this, &BankerGroupEditor::addRow);
     connect(remove, &QPushButton::clicked, m_list, &ConditionList::deleteCurrent);
-    connect(clear, &QPushButton::clicked, this, &DanZuEditor::clearRows);
+    connect(clear, &QPushButton::clicked, this, &BankerGroupEditor::clearRows);
 
     // Beyond the last row the last row goes, and it becomes the current row.
     m_list->setDeleteRule(ConditionList::DeleteRule::FirstWhenNoneLastWhenBeyondRememberLast);
@@ -95,7 +95,7 @@ DanZuEditor::DanZuEditor(QWidget* parent)
     resetEditorsForFullClear();
 }
 
-void DanZuEditor::addRow()
+void BankerGroupEditor::addRow()
 {
     std::array<bool, 5> counts{};
     for (std::size_t k = 0; k < counts.size(); ++k)
@@ -110,19 +110,19 @@ void DanZuEditor::addRow()
     m_digits->clear(); // the counts stay ticked for the next banker
 }
 
-void DanZuEditor::clearRows()
+void BankerGroupEditor::clearRows()
 {
     m_list->clearRows();
     m_list->setCurrentRowNumber(0);
 }
 
-void DanZuEditor::setCounts(const std::array<bool, 5>& ticked)
+void BankerGroupEditor::setCounts(const std::array<bool, 5>& ticked)
 {
     for (std::size_t k = 0; k < ticked.size(); ++k)
         m_counts[k]->setChecked(ticked[k]);
 }
 
-void DanZuEditor::readInto(ConditionModel& model) const
+void BankerGroupEditor::readInto(ConditionModel& model) const
 {
     model.lvdm = m_list->rows();
     model.cb_dzrc = m_tolerance->isChecked();
@@ -130,7 +130,7 @@ void DanZuEditor::readInto(ConditionModel& model) const
     m_switches.readInto(model.cb_zRc);
 }
 
-void DanZuEditor::showFrom(const ConditionModel& model)
+void BankerGroupEditor::showFrom(const ConditionModel& model)
 {
     m_list->setRows(model.lvdm);
     m_tolerance->setChecked(model.cb_dzrc);
@@ -138,7 +138,7 @@ void DanZuEditor::showFrom(const ConditionModel& model)
     m_switches.showFrom(model.cb_zRc);
 }
 
-void DanZuEditor::resetEditors(ConditionPage page)
+void BankerGroupEditor::resetEditors(ConditionPage page)
 {
     if (page != ConditionPage::zhujiemian)
         return;
@@ -148,7 +148,7 @@ void DanZuEditor::resetEditors(ConditionPage page)
     m_repeatsOnce->setChecked(true);
 }
 
-void DanZuEditor::resetEditorsForFullClear()
+void BankerGroupEditor::resetEditorsForFullClear()
 {
     m_digits->clear();
     setCounts({false, true, true, true, true});

@@ -12,11 +12,11 @@ class ToleranceRangeField;
 
 // "胆组过滤": banker digits with the allowed counts of them in a number, one row each in the
 // list `lvdm`, with the group tolerance "胆组单独容错" and the switch "参与总容错".
-class DanZuEditor : public ConditionEditor
+class BankerGroupEditor : public ConditionEditor
 {
     Q_OBJECT
 public:
-    explicit DanZuEditor(QWidget* parent = nullptr);
+    explicit BankerGroupEditor(QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;

@@ -1,9 +1,9 @@
 #include "MainAreaPage.h"
 
-#include "DanZuEditor.h"
+#include "BankerGroupEditor.h"
 #include "DigitRowsPanel.h"
-#include "HeZhiEditor.h"
 #include "PairValueEditor.h"
+#include "SumsEditor.h"
 
 #include <QGroupBox>
 #include <QScrollArea>
@@ -24,8 +24,8 @@ MainAreaPage::MainAreaPage(QWidget* parent) : ConditionEditor(parent)
     digitLayout->setContentsMargins(6, 4, 6, 4);
     digitLayout->addWidget(digitRows);
 
-    auto* sums = new HeZhiEditor(content);
-    auto* bankers = new DanZuEditor(content);
+    auto* sums = new SumsEditor(content);
+    auto* bankers = new BankerGroupEditor(content);
     auto* pairSums = new PairValueEditor(PairValueEditor::Kind::Sum, content);
     auto* pairDifferences = new PairValueEditor(PairValueEditor::Kind::Difference, content);
     m_parts = {digitRows, sums, bankers, pairSums, pairDifferences};

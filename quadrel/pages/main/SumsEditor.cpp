@@ -1,4 +1,4 @@
-#include "HeZhiEditor.h"
+#include "SumsEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +26,7 @@ void setChoiceText(QComboBox* choice, const QString& text)
 
 } // namespace
 
-HeZhiEditor::HeZhiEditor(QWidget* parent) : ConditionEditor(parent)
+SumsEditor::SumsEditor(QWidget* parent) : ConditionEditor(parent)
 {
     setObjectName(QStringLiteral("heZhiEditor"));
     auto* group = new QGroupBox(QStringLiteral("和值"), this);
@@ -80,7 +80,7 @@ HeZhiEditor::HeZhiEditor(QWidget* parent) : ConditionEditor(parent)
     grid->setColumnStretch(1, 1);
 }
 
-void HeZhiEditor::switchMode(int k, bool rangeMode)
+void SumsEditor::switchMode(int k, bool rangeMode)
 {
     SumRow& row = m_sums[std::size_t(k)];
     if (rangeMode) {
@@ -102,7 +102,7 @@ void HeZhiEditor::switchMode(int k, bool rangeMode)
     row.field->setFocus();
 }
 
-void HeZhiEditor::showEnabled(int k)
+void SumsEditor::showEnabled(int k)
 {
     const SumRow& row = m_sums[std::size_t(k)];
     const bool rangeMode = row.rangeMode->isChecked();
@@ -111,7 +111,7 @@ void HeZhiEditor::showEnabled(int k)
         choice->setEnabled(rangeMode);
 }
 
-void HeZhiEditor::readInto(ConditionModel& model) const
+void SumsEditor::readInto(ConditionModel& model) const
 {
     for (std::size_t k = 0; k < m_sums.size(); ++k) {
         const SumRow& row = m_sums[k];
@@ -123,7 +123,7 @@ void HeZhiEditor::readInto(ConditionModel& model) const
     m_switches.readInto(model.cb_zRc);
 }
 
-void HeZhiEditor::showFrom(const ConditionModel& model)
+void SumsEditor::showFrom(const ConditionModel& model)
 {
     for (std::size_t k = 0; k < m_sums.size(); ++k) {
         SumRow& row = m_sums[k];

@@ -12,11 +12,11 @@ class QLineEdit;
 // "和值": the sums 四星和值, 前三和值 and 后三和值. Each is either a typed list of sums to remove
 // (field fe_hz_k) or, with "范围" ticked, a range of sums to keep (choices fe_hz_1_2k and
 // fe_hz_1_2k+1).
-class HeZhiEditor : public ConditionEditor
+class SumsEditor : public ConditionEditor
 {
     Q_OBJECT
 public:
-    explicit HeZhiEditor(QWidget* parent = nullptr);
+    explicit SumsEditor(QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;

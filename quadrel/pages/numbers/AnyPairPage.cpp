@@ -1,4 +1,4 @@
-#include "RenErMaPage.h"
+#include "AnyPairPage.h"
 
 #include "MultiLineField.h"
 #include "PageControls.h"
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RenErMaPage::RenErMaPage(QWidget* parent) : ConditionEditor(parent)
+AnyPairPage::AnyPairPage(QWidget* parent) : ConditionEditor(parent)
 {
     setObjectName(QStringLiteral("page_renerma"));
     auto* layout = new QVBoxLayout(this);
@@ -38,7 +38,7 @@ RenErMaPage::RenErMaPage(QWidget* parent) : ConditionEditor(parent)
     layout->addLayout(advanced);
 }
 
-QWidget* RenErMaPage::buildSide(int side, const SideNames& names)
+QWidget* AnyPairPage::buildSide(int side, const SideNames& names)
 {
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
@@ -55,21 +55,21 @@ QWidget* RenErMaPage::buildSide(int side, const SideNames& names)
     return frame;
 }
 
-void RenErMaPage::readInto(ConditionModel& model) const
+void AnyPairPage::readInto(ConditionModel& model) const
 {
     model.fe_sha2ma = m_fields[0]->modelText();
     model.fe_ding2ma = m_fields[1]->modelText();
     m_switches.readInto(model.cb_zRc);
 }
 
-void RenErMaPage::showFrom(const ConditionModel& model)
+void AnyPairPage::showFrom(const ConditionModel& model)
 {
     m_fields[0]->setModelText(model.fe_sha2ma);
     m_fields[1]->setModelText(model.fe_ding2ma);
     m_switches.showFrom(model.cb_zRc);
 }
 
-void RenErMaPage::resetEditors(ConditionPage page)
+void AnyPairPage::resetEditors(ConditionPage page)
 {
     // The clear empties both fields, so a count from before would describe codes gone.
     if (page != ConditionPage::renyierma)

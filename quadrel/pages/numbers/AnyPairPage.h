@@ -10,11 +10,11 @@ class QLabel;
 
 // The tab "任二码": two-digit codes anywhere in the number, to kill (1-16) and to keep (1-17),
 // typed as free text in group form.
-class RenErMaPage : public ConditionEditor
+class AnyPairPage : public ConditionEditor
 {
     Q_OBJECT
 public:
-    explicit RenErMaPage(QWidget* parent = nullptr);
+    explicit AnyPairPage(QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;

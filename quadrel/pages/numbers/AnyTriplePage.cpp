@@ -1,4 +1,4 @@
-#include "RenSanMaPage.h"
+#include "AnyTriplePage.h"
 
 #include "MultiLineField.h"
 #include "pagerules/CodeTextForms.h"
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RenSanMaPage::RenSanMaPage(QWidget* parent) : ConditionEditor(parent)
+AnyTriplePage::AnyTriplePage(QWidget* parent) : ConditionEditor(parent)
 {
     setObjectName(QStringLiteral("page_rensanma"));
     auto* layout = new QVBoxLayout(this);
@@ -40,7 +40,7 @@ RenSanMaPage::RenSanMaPage(QWidget* parent) : ConditionEditor(parent)
     layout->addLayout(advanced);
 }
 
-QWidget* RenSanMaPage::buildSide(int side, const SideNames& names)
+QWidget* AnyTriplePage::buildSide(int side, const SideNames& names)
 {
     auto* box = new QGroupBox(names.caption, this);
     auto* layout = new QVBoxLayout(box);
@@ -82,14 +82,14 @@ QWidget* RenSanMaPage::buildSide(int side, const SideNames& names)
     return box;
 }
 
-void RenSanMaPage::readInto(ConditionModel& model) const
+void AnyTriplePage::readInto(ConditionModel& model) const
 {
     model.fe_sha3ma = m_fields[0]->modelText();
     model.fe_ding3ma = m_fields[1]->modelText();
     m_switches.readInto(model.cb_zRc);
 }
 
-void RenSanMaPage::showFrom(const ConditionModel& model)
+void AnyTriplePage::showFrom(const ConditionModel& model)
 {
     m_fields[0]->setModelText(model.fe_sha3ma);
     m_fields[1]->setModelText(model.fe_ding3ma);

@@ -9,11 +9,11 @@ class MultiLineField;
 
 // The tab "任三码": three-digit codes anywhere in the number, to kill (1-20) and to keep
 // (1-21), typed as free text in group form.
-class RenSanMaPage : public ConditionEditor
+class AnyTriplePage : public ConditionEditor
 {
     Q_OBJECT
 public:
-    explicit RenSanMaPage(QWidget* parent = nullptr);
+    explicit AnyTriplePage(QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;

@@ -1,4 +1,4 @@
-#include "DuoXiangShiPage.h"
+#include "CompoundPage.h"
 
 #include "MultiLineField.h"
 #include "pages/shapes/EditorButton.h"
@@ -41,7 +41,7 @@ QCheckBox* toleranceBox(const QString& name, QWidget* parent)
 
 } // namespace
 
-DuoXiangShiPage::DuoXiangShiPage(QWidget* parent) : ConditionEditor(parent)
+CompoundPage::CompoundPage(QWidget* parent) : ConditionEditor(parent)
 {
     setObjectName(QStringLiteral("page_duoxiangshi"));
     auto* layout = new QVBoxLayout(this);
@@ -49,7 +49,7 @@ DuoXiangShiPage::DuoXiangShiPage(QWidget* parent) : ConditionEditor(parent)
     layout->addWidget(buildDecomposition(), 1);
 }
 
-QWidget* DuoXiangShiPage::buildCompound()
+QWidget* CompoundPage::buildCompound()
 {
     auto* box = new QGroupBox(QStringLiteral("直选垃圾复式  （单行，格式为：**/**/**/**）"), this);
     auto* layout = new QVBoxLayout(box);
@@ -90,7 +90,7 @@ QWidget* DuoXiangShiPage::buildCompound()
     return box;
 }
 
-QWidget* DuoXiangShiPage::buildDecomposition()
+QWidget* CompoundPage::buildDecomposition()
 {
     auto* box = new QGroupBox(QStringLiteral("分解式  "), this);
     auto* layout = new QVBoxLayout(box);
@@ -112,7 +112,7 @@ QWidget* DuoXiangShiPage::buildDecomposition()
     return box;
 }
 
-void DuoXiangShiPage::readInto(ConditionModel& model) const
+void CompoundPage::readInto(ConditionModel& model) const
 {
     model.fe_ljfs = m_ljfs->modelText();
     model.rb_fs = m_rbFs[0]->isChecked() ? 0 : 1;
@@ -124,7 +124,7 @@ void DuoXiangShiPage::readInto(ConditionModel& model) const
     m_switches.readInto(model.cb_zRc);
 }
 
-void DuoXiangShiPage::showFrom(const ConditionModel& model)
+void CompoundPage::showFrom(const ConditionModel& model)
 {
     m_ljfs->setModelText(model.fe_ljfs);
     m_rbFs[model.rb_fs == 0 ? 0 : 1]->setChecked(true);

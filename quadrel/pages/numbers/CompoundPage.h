@@ -12,11 +12,11 @@ class ToleranceRangeField;
 
 // The tab "多项式": the compound straight bets 直选垃圾复式 (1-14) and the decomposition form
 // 分解式 (1-15), each with its group tolerance.
-class DuoXiangShiPage : public ConditionEditor
+class CompoundPage : public ConditionEditor
 {
     Q_OBJECT
 public:
-    explicit DuoXiangShiPage(QWidget* parent = nullptr);
+    explicit CompoundPage(QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;

@@ -1,4 +1,4 @@
-#include "HaomaPage.h"
+#include "NumbersPage.h"
 
 #include "MultiLineField.h"
 #include "PageControls.h"
@@ -17,7 +17,7 @@ const QColor kStraightColour(192, 0, 0);
 const QColor kGroupColour(0, 128, 0);
 } // namespace
 
-HaomaPage::HaomaPage(QWidget* parent) : ConditionEditor(parent)
+NumbersPage::NumbersPage(QWidget* parent) : ConditionEditor(parent)
 {
     setObjectName(QStringLiteral("page_haoma"));
     auto* layout = new QVBoxLayout(this);
@@ -37,7 +37,7 @@ HaomaPage::HaomaPage(QWidget* parent) : ConditionEditor(parent)
                                               QStringLiteral("pb_25"), QStringLiteral("pb_42")}}));
 }
 
-QWidget* HaomaPage::buildSide(Side& side, const SideNames& names)
+QWidget* NumbersPage::buildSide(Side& side, const SideNames& names)
 {
     auto* box = new QGroupBox(this);
     auto* layout = new QVBoxLayout(box);
@@ -77,18 +77,18 @@ QWidget* HaomaPage::buildSide(Side& side, const SideNames& names)
     return box;
 }
 
-int HaomaPage::formOf(const Side& side)
+int NumbersPage::formOf(const Side& side)
 {
     return side.form[1]->isChecked() ? 1 : 0;
 }
 
-void HaomaPage::showForm(Side& side, int form)
+void NumbersPage::showForm(Side& side, int form)
 {
     side.form[form == 1 ? 1 : 0]->setChecked(true);
     updateFormLabel(side);
 }
 
-void HaomaPage::updateFormLabel(const Side& side)
+void NumbersPage::updateFormLabel(const Side& side)
 {
     const bool group = formOf(side) == 1;
     side.formLabel->setText(group ? QStringLiteral("组选") : QStringLiteral("直选"));
@@ -97,7 +97,7 @@ void HaomaPage::updateFormLabel(const Side& side)
     side.formLabel->setPalette(palette);
 }
 
-void HaomaPage::readInto(ConditionModel& model) const
+void NumbersPage::readInto(ConditionModel& model) const
 {
     model.fe_shazhixuan = m_sides[0].field->modelText();
     model.rb_s_hm = formOf(m_sides[0]);
@@ -105,7 +105,7 @@ void HaomaPage::readInto(ConditionModel& model) const
     model.rb_d_hm = formOf(m_sides[1]);
 }
 
-void HaomaPage::showFrom(const ConditionModel& model)
+void NumbersPage::showFrom(const ConditionModel& model)
 {
     m_sides[0].field->setModelText(model.fe_shazhixuan);
     showForm(m_sides[0], model.rb_s_hm);
@@ -113,7 +113,7 @@ void HaomaPage::showFrom(const ConditionModel& model)
     showForm(m_sides[1], model.rb_d_hm);
 }
 
-void HaomaPage::resetEditors(ConditionPage page)
+void NumbersPage::resetEditors(ConditionPage page)
 {
     // The clear empties both fields, so a count from before would describe numbers gone.
     if (page != ConditionPage::haoma)
@@ -122,22 +122,22 @@ void HaomaPage::resetEditors(ConditionPage page)
         s.count->setNum(0);
 }
 
-void HaomaPage::setNumbers(Field field, const QString& numbers)
+void NumbersPage::setNumbers(Field field, const QString& numbers)
 {
     side(field).field->setModelText(numbers);
 }
 
-void HaomaPage::chooseStraight(Field field)
+void NumbersPage::chooseStraight(Field field)
 {
     showForm(side(field), 0);
 }
 
-void HaomaPage::setCountText(Field field, const QString& count)
+void NumbersPage::setCountText(Field field, const QString& count)
 {
     side(field).count->setText(count);
 }
 
-QString HaomaPage::countText(Field field) const
+QString NumbersPage::countText(Field field) const
 {
     return side(field).count->text();
 }

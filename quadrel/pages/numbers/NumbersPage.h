@@ -10,7 +10,7 @@ class QRadioButton;
 
 // The tab "号码": the numbers to kill (1-29) and to keep (1-30), each as straight or group
 // numbers, with copy, paste, clear and normalise.
-class HaomaPage : public ConditionEditor
+class NumbersPage : public ConditionEditor
 {
     Q_OBJECT
 public:
@@ -20,7 +20,7 @@ public:
         Keep,
     };
 
-    explicit HaomaPage(QWidget* parent = nullptr);
+    explicit NumbersPage(QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;

@@ -1,7 +1,7 @@
-#include "TeShuTiaoJianPage.h"
+#include "SpecialConditionsPage.h"
 
-#include "HechaEditor.h"
 #include "SpecialShapeTree.h"
+#include "SumDifferenceEditor.h"
 #include "widgets/ConditionList.h"
 
 #include <QGroupBox>
@@ -9,8 +9,8 @@
 #include <QMetaMethod>
 #include <QVBoxLayout>
 
-TeShuTiaoJianPage::TeShuTiaoJianPage(const QString& programDir, QWidget* parent)
-    : ConditionEditor(parent), m_tree(new SpecialShapeTree(programDir)), m_hecha(new HechaEditor)
+SpecialConditionsPage::SpecialConditionsPage(const QString& programDir, QWidget* parent)
+    : ConditionEditor(parent), m_tree(new SpecialShapeTree(programDir)), m_hecha(new SumDifferenceEditor)
 {
     setObjectName(QStringLiteral("page_teshutiaojian"));
     auto* layout = new QHBoxLayout(this);
@@ -26,25 +26,26 @@ TeShuTiaoJianPage::TeShuTiaoJianPage(const QString& programDir, QWidget* parent)
     layout->addWidget(hecha, 3);
 
     m_tree->setViewerAvailable([this] {
-        return isSignalConnected(QMetaMethod::fromSignal(&TeShuTiaoJianPage::specialNumbersRequested));
+        return isSignalConnected(QMetaMethod::fromSignal(&SpecialConditionsPage::specialNumbersRequested));
     });
-    connect(m_tree, &SpecialShapeTree::numbersRequested, this, &TeShuTiaoJianPage::specialNumbersRequested);
-    connect(m_hecha, &HechaEditor::panelWanted, this, &ConditionEditor::panelWanted);
+    connect(m_tree, &SpecialShapeTree::numbersRequested, this,
+            &SpecialConditionsPage::specialNumbersRequested);
+    connect(m_hecha, &SumDifferenceEditor::panelWanted, this, &ConditionEditor::panelWanted);
 }
 
-void TeShuTiaoJianPage::readInto(ConditionModel& model) const
+void SpecialConditionsPage::readInto(ConditionModel& model) const
 {
     model.TV = m_tree->checkedLeaves();
     m_hecha->readInto(model);
 }
 
-void TeShuTiaoJianPage::resetEditors(ConditionPage page)
+void SpecialConditionsPage::resetEditors(ConditionPage page)
 {
     if (page == ConditionPage::teshutiaojian)
         m_hecha->list()->setCurrentRowNumber(0);
 }
 
-void TeShuTiaoJianPage::showFrom(const ConditionModel& model)
+void SpecialConditionsPage::showFrom(const ConditionModel& model)
 {
     m_tree->setCheckedLeaves(model.TV);
     m_hecha->showFrom(model);

@@ -4,16 +4,16 @@
 
 #include <QCoreApplication>
 
-class HechaEditor;
+class SumDifferenceEditor;
 class SpecialShapeTree;
 
 // The tab "特殊条件": the special-shape tree (1-31) and the 和差 editor (1-34).
-class TeShuTiaoJianPage : public ConditionEditor
+class SpecialConditionsPage : public ConditionEditor
 {
     Q_OBJECT
 public:
-    explicit TeShuTiaoJianPage(const QString& programDir = QCoreApplication::applicationDirPath(),
-                               QWidget* parent = nullptr);
+    explicit SpecialConditionsPage(const QString& programDir = QCoreApplication::applicationDirPath(),
+                                   QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;
@@ -26,5 +26,5 @@ signals:
 
 private:
     SpecialShapeTree* m_tree;
-    HechaEditor* m_hecha;
+    SumDifferenceEditor* m_hecha;
 };

@@ -1,6 +1,6 @@
-#include "HechaEditor.h"
+#include "SumDifferenceEditor.h"
 
-#include "pagerules/HechaEntry.h"
+#include "pagerules/SumDifferenceEntry.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::array<QString, HechaEditor::kFieldCount> kLabels{
+const std::array<QString, SumDifferenceEditor::kFieldCount> kLabels{
     QStringLiteral("两码合："), QStringLiteral("两码差："), QStringLiteral("两码合差："),
     QStringLiteral("三码合："), QStringLiteral("三码差："), QStringLiteral("三码合差："),
 };
@@ -35,7 +35,7 @@ QToolButton* image(const QString& name, const QString& caption, const QString& t
 
 } // namespace
 
-HechaEditor::HechaEditor(QWidget* parent) : QWidget(parent)
+SumDifferenceEditor::SumDifferenceEditor(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("hecha_editor"));
     auto* layout = new QVBoxLayout(this);
@@ -86,7 +86,7 @@ HechaEditor::HechaEditor(QWidget* parent) : QWidget(parent)
     layout->addLayout(commands);
 }
 
-QWidget* HechaEditor::buildFields()
+QWidget* SumDifferenceEditor::buildFields()
 {
     auto* fields = new QWidget(this);
     auto* grid = new QGridLayout(fields);
@@ -109,7 +109,7 @@ QWidget* HechaEditor::buildFields()
         counted->setChecked(true);
         // Only the user's click rewrites the field; showing a model sets box and field as stored.
         connect(counted, &QCheckBox::clicked, field, [field](bool checked) {
-            field->setText(HechaEntry::withRepeatFlag(field->text(), checked));
+            field->setText(SumDifferenceEntry::withRepeatFlag(field->text(), checked));
         });
 
         QToolButton* add = image(QStringLiteral("img_hecha_add_") + index, QStringLiteral("添加"),
@@ -136,7 +136,7 @@ QWidget* HechaEditor::buildFields()
     return fields;
 }
 
-bool HechaEditor::eventFilter(QObject* watched, QEvent* event)
+bool SumDifferenceEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int k = 0; k < kFieldCount; ++k)
@@ -146,17 +146,17 @@ bool HechaEditor::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void HechaEditor::askForPanel(int k)
+void SumDifferenceEditor::askForPanel(int k)
 {
     emit panelWanted(PanelRequest::intoField(PanelRequest::Window::Hecha, m_fields[std::size_t(k)],
                                              m_counted[std::size_t(k)]));
 }
 
-void HechaEditor::addField(int k)
+void SumDifferenceEditor::addField(int k)
 {
     QLineEdit* field = m_fields[std::size_t(k)];
-    const std::optional<QStringList> row =
-        HechaEntry::row(HechaEntry::kindFromLabel(m_labels[std::size_t(k)]->text()), field->text());
+    const std::optional<QStringList> row = SumDifferenceEntry::row(
+        SumDifferenceEntry::kindFromLabel(m_labels[std::size_t(k)]->text()), field->text());
     if (!row) {
         Notice::error(QStringLiteral("输入的数据有误，请检查！"));
         return;
@@ -165,7 +165,7 @@ void HechaEditor::addField(int k)
     field->clear();
 }
 
-void HechaEditor::readInto(ConditionModel& model) const
+void SumDifferenceEditor::readInto(ConditionModel& model) const
 {
     model.lv_hecha = m_list->rows();
     for (std::size_t k = 0; k < kFieldCount; ++k) {
@@ -178,7 +178,7 @@ void HechaEditor::readInto(ConditionModel& model) const
     m_switches.readInto(model.cb_zRc);
 }
 
-void HechaEditor::showFrom(const ConditionModel& model)
+void SumDifferenceEditor::showFrom(const ConditionModel& model)
 {
     m_list->setRows(model.lv_hecha);
     for (std::size_t k = 0; k < kFieldCount; ++k) {

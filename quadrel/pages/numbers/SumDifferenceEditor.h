@@ -15,13 +15,13 @@ class ToleranceRangeField;
 
 // The 和差 editor (group 1-34): six quick fields, one per kind, that either feed the run
 // directly ("快捷") or add rows to the list `lv_hecha`, with the group tolerance.
-class HechaEditor : public QWidget
+class SumDifferenceEditor : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int kFieldCount = 6;
 
-    explicit HechaEditor(QWidget* parent = nullptr);
+    explicit SumDifferenceEditor(QWidget* parent = nullptr);
 
     ConditionList* list() const { return m_list; }
 

@@ -1,4 +1,4 @@
-#include "DingWeiErMaPage.h"
+#include "PositionPairPage.h"
 
 #include "CodeListEditor.h"
 #include "pagerules/PositionalEntry.h"
@@ -49,7 +49,7 @@ CodeListEditor::Setup pairEditor(bool keep)
 
 } // namespace
 
-DingWeiErMaPage::DingWeiErMaPage(QWidget* parent) : KillKeepListsPage(ConditionPage::dingweierma, parent)
+PositionPairPage::PositionPairPage(QWidget* parent) : KillKeepListsPage(ConditionPage::dingweierma, parent)
 {
     setObjectName(QStringLiteral("DingWeiErMaPage"));
     auto* layout = new QVBoxLayout(this);
@@ -75,7 +75,7 @@ DingWeiErMaPage::DingWeiErMaPage(QWidget* parent) : KillKeepListsPage(ConditionP
     layout->addLayout(previousRow);
 }
 
-void DingWeiErMaPage::readInto(ConditionModel& model) const
+void PositionPairPage::readInto(ConditionModel& model) const
 {
     model.lv_dw2m_s = m_kill->rows();
     model.lv_dw2m_d = m_keep->rows();
@@ -94,7 +94,7 @@ void DingWeiErMaPage::readInto(ConditionModel& model) const
     m_switches.readInto(model.cb_zRc);
 }
 
-void DingWeiErMaPage::showFrom(const ConditionModel& model)
+void PositionPairPage::showFrom(const ConditionModel& model)
 {
     m_kill->setRows(model.lv_dw2m_s);
     m_keep->setRows(model.lv_dw2m_d);

@@ -1,4 +1,4 @@
-#include "DingWeiSanMaPage.h"
+#include "PositionTriplePage.h"
 
 #include "CodeListEditor.h"
 #include "pagerules/PositionalEntry.h"
@@ -46,7 +46,8 @@ CodeListEditor::Setup tripleEditor(bool keep)
 
 } // namespace
 
-DingWeiSanMaPage::DingWeiSanMaPage(QWidget* parent) : KillKeepListsPage(ConditionPage::dingweisanma, parent)
+PositionTriplePage::PositionTriplePage(QWidget* parent)
+    : KillKeepListsPage(ConditionPage::dingweisanma, parent)
 {
     setObjectName(QStringLiteral("DingWeiSanMaPage"));
     auto* layout = new QHBoxLayout(this);
@@ -56,7 +57,7 @@ DingWeiSanMaPage::DingWeiSanMaPage(QWidget* parent) : KillKeepListsPage(Conditio
     layout->addWidget(m_keep);
 }
 
-void DingWeiSanMaPage::readInto(ConditionModel& model) const
+void PositionTriplePage::readInto(ConditionModel& model) const
 {
     model.lv_s_dwsanma = m_kill->rows();
     model.lv_d_dwsanma = m_keep->rows();
@@ -73,7 +74,7 @@ void DingWeiSanMaPage::readInto(ConditionModel& model) const
     m_switches.readInto(model.cb_zRc);
 }
 
-void DingWeiSanMaPage::showFrom(const ConditionModel& model)
+void PositionTriplePage::showFrom(const ConditionModel& model)
 {
     m_kill->setRows(model.lv_s_dwsanma);
     m_keep->setRows(model.lv_d_dwsanma);

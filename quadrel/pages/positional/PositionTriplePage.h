@@ -3,11 +3,11 @@
 #include "KillKeepListsPage.h"
 
 // The tab "定位三码": the kill and keep lists of digit triples at three fixed positions.
-class DingWeiSanMaPage : public KillKeepListsPage
+class PositionTriplePage : public KillKeepListsPage
 {
     Q_OBJECT
 public:
-    explicit DingWeiSanMaPage(QWidget* parent = nullptr);
+    explicit PositionTriplePage(QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;

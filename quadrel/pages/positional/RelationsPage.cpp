@@ -1,4 +1,4 @@
-#include "GuanXiPage.h"
+#include "RelationsPage.h"
 
 #include "RelationEditor.h"
 #include "widgets/ConditionList.h"
@@ -34,7 +34,7 @@ constexpr std::array<DigitRow, 8> kDigitRows{{
 
 } // namespace
 
-GuanXiPage::GuanXiPage(QWidget* parent) : ConditionEditor(parent)
+RelationsPage::RelationsPage(QWidget* parent) : ConditionEditor(parent)
 {
     setObjectName(QStringLiteral("GuanXiPage"));
     auto* layout = new QVBoxLayout(this);
@@ -59,7 +59,7 @@ GuanXiPage::GuanXiPage(QWidget* parent) : ConditionEditor(parent)
     addPanelKey(m_relations->advancedKey(), [] { return PanelRequest::of(PanelRequest::Window::Relation); });
 }
 
-void GuanXiPage::readInto(ConditionModel& model) const
+void RelationsPage::readInto(ConditionModel& model) const
 {
     for (std::size_t r = 0; r < kDigitRows.size(); ++r)
         model.*kDigitRows[r].member = m_rows[r]->value();
@@ -67,13 +67,13 @@ void GuanXiPage::readInto(ConditionModel& model) const
     m_switches.readInto(model.cb_zRc);
 }
 
-void GuanXiPage::resetEditors(ConditionPage page)
+void RelationsPage::resetEditors(ConditionPage page)
 {
     if (page == ConditionPage::guanxidanzhi)
         m_relations->list()->setCurrentRowNumber(0);
 }
 
-void GuanXiPage::showFrom(const ConditionModel& model)
+void RelationsPage::showFrom(const ConditionModel& model)
 {
     for (std::size_t r = 0; r < kDigitRows.size(); ++r)
         m_rows[r]->setValue(model.*kDigitRows[r].member);

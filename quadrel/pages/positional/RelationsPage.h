@@ -10,11 +10,11 @@ class RelationEditor;
 
 // The tab "关  系": eight rows of digits the run reads directly (最大值 … 合跨总差) and the
 // 定位关系 list.
-class GuanXiPage : public ConditionEditor
+class RelationsPage : public ConditionEditor
 {
     Q_OBJECT
 public:
-    explicit GuanXiPage(QWidget* parent = nullptr);
+    explicit RelationsPage(QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;

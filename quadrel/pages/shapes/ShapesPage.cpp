@@ -1,4 +1,4 @@
-#include "XingTaiPage.h"
+#include "ShapesPage.h"
 
 #include "PatternTabs.h"
 #include "PositionShapeEditor.h"
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-XingTaiPage::XingTaiPage(QWidget* parent)
+ShapesPage::ShapesPage(QWidget* parent)
     : ConditionEditor(parent), m_patterns(new PatternTabs(this)),
       m_shapes(new ShapeListEditor(m_switches, this)),
       m_positionShapes(new PositionShapeEditor(m_switches, this))
@@ -26,32 +26,32 @@ XingTaiPage::XingTaiPage(QWidget* parent)
     connect(m_patterns, &PatternTabs::straightChosen, m_shapes, &ShapeListEditor::addStraight);
     connect(m_patterns, &PatternTabs::groupChosen, m_shapes, &ShapeListEditor::addGroup);
     connect(m_positionShapes, &PositionShapeEditor::drawInformationRequested, this,
-            &XingTaiPage::drawInformationRequested);
+            &ShapesPage::drawInformationRequested);
     addPanelKey(m_shapes->pickKey(),
                 [this] { return PanelRequest::intoList(PanelRequest::Window::Shapes, m_shapes->list()); });
 }
 
-void XingTaiPage::readInto(ConditionModel& model) const
+void ShapesPage::readInto(ConditionModel& model) const
 {
     m_shapes->readInto(model);
     m_positionShapes->readInto(model);
     m_switches.readInto(model.cb_zRc);
 }
 
-void XingTaiPage::resetEditors(ConditionPage page)
+void ShapesPage::resetEditors(ConditionPage page)
 {
     if (page == ConditionPage::xingtaicaozuo)
         m_shapes->list()->setCurrentRowNumber(0);
 }
 
-void XingTaiPage::showFrom(const ConditionModel& model)
+void ShapesPage::showFrom(const ConditionModel& model)
 {
     m_shapes->showFrom(model);
     m_positionShapes->showFrom(model);
     m_switches.showFrom(model.cb_zRc);
 }
 
-void XingTaiPage::showDraws(const DrawHistory& draws, bool P4L4)
+void ShapesPage::showDraws(const DrawHistory& draws, bool P4L4)
 {
     // The front/back-four choice of the window is the win check's; this group has its own.
     Q_UNUSED(P4L4)

@@ -9,11 +9,11 @@ class ShapeListEditor;
 
 // The tab "形  态": the shape list fed by the pattern lists and group-shape combos, and the
 // positional shape list 定位形态 with the previous draw.
-class XingTaiPage : public ConditionEditor
+class ShapesPage : public ConditionEditor
 {
     Q_OBJECT
 public:
-    explicit XingTaiPage(QWidget* parent = nullptr);
+    explicit ShapesPage(QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;

@@ -1,4 +1,4 @@
-#include "BuChongTiaoJianPage.h"
+#include "SupplementPage.h"
 
 #include "PositionDigitsEditor.h"
 #include "PositionToleranceEditor.h"
@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-BuChongTiaoJianPage::BuChongTiaoJianPage(QWidget* parent) : ConditionEditor(parent)
+SupplementPage::SupplementPage(QWidget* parent) : ConditionEditor(parent)
 {
     setObjectName(QStringLiteral("page_buchongtiaojian"));
     auto* tabs = new QTabWidget(this);
@@ -49,7 +49,7 @@ BuChongTiaoJianPage::BuChongTiaoJianPage(QWidget* parent) : ConditionEditor(pare
     });
 }
 
-void BuChongTiaoJianPage::readInto(ConditionModel& model) const
+void SupplementPage::readInto(ConditionModel& model) const
 {
     m_positionTolerance->readInto(model);
     m_splitGroups->readInto(model);
@@ -58,7 +58,7 @@ void BuChongTiaoJianPage::readInto(ConditionModel& model) const
     m_switches.readInto(model.cb_zRc);
 }
 
-void BuChongTiaoJianPage::showFrom(const ConditionModel& model)
+void SupplementPage::showFrom(const ConditionModel& model)
 {
     m_positionTolerance->showFrom(model);
     m_splitGroups->showFrom(model);
@@ -67,7 +67,7 @@ void BuChongTiaoJianPage::showFrom(const ConditionModel& model)
     m_switches.showFrom(model.cb_zRc);
 }
 
-void BuChongTiaoJianPage::resetEditors(ConditionPage page)
+void SupplementPage::resetEditors(ConditionPage page)
 {
     if (page != ConditionPage::buchongtiaojian)
         return;
@@ -78,7 +78,7 @@ void BuChongTiaoJianPage::resetEditors(ConditionPage page)
     m_positionDigits->resetForPageClear();
 }
 
-void BuChongTiaoJianPage::resetEditorsForFullClear()
+void SupplementPage::resetEditorsForFullClear()
 {
     m_positionTolerance->resetForFullClear();
     m_splitGroups->resetForFullClear();

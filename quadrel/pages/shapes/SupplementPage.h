@@ -9,11 +9,11 @@ class ShapeSumEditor;
 class SplitGroupEditor;
 
 // The tab "补充条件": 定位容错 and 断组 on "补充一区", 定位有码 and 形态合值 on "补充二区".
-class BuChongTiaoJianPage : public ConditionEditor
+class SupplementPage : public ConditionEditor
 {
     Q_OBJECT
 public:
-    explicit BuChongTiaoJianPage(QWidget* parent = nullptr);
+    explicit SupplementPage(QWidget* parent = nullptr);
 
     void readInto(ConditionModel& model) const override;
     void showFrom(const ConditionModel& model) override;

@@ -1,9 +1,9 @@
 // The text rules of the 和差 editor: a quick field as a list row, and the "计重" box's rewrite.
-#include "pagerules/HechaEntry.h"
+#include "pagerules/SumDifferenceEntry.h"
 
 #include <QTest>
 
-class TestHechaEntry : public QObject
+class TestSumDifferenceEntry : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void repeatFlag();
 };
 
-void TestHechaEntry::rowRules_data()
+void TestSumDifferenceEntry::rowRules_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("row");
@@ -45,19 +45,19 @@ void TestHechaEntry::rowRules_data()
                                                              QStringLiteral("2=3"), QStringLiteral("1:0")};
 }
 
-void TestHechaEntry::rowRules()
+void TestSumDifferenceEntry::rowRules()
 {
     QFETCH(QString, field);
     QFETCH(QStringList, row);
-    QCOMPARE(HechaEntry::row(QStringLiteral("两码合"), field), std::optional<QStringList>(row));
+    QCOMPARE(SumDifferenceEntry::row(QStringLiteral("两码合"), field), std::optional<QStringList>(row));
 }
 
-void TestHechaEntry::emptyFieldGivesNoRow()
+void TestSumDifferenceEntry::emptyFieldGivesNoRow()
 {
-    QCOMPARE(HechaEntry::row(QStringLiteral("两码合"), QString()), std::nullopt);
+    QCOMPARE(SumDifferenceEntry::row(QStringLiteral("两码合"), QString()), std::nullopt);
 }
 
-void TestHechaEntry::kindFromLabel_data()
+void TestSumDifferenceEntry::kindFromLabel_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("kind");
@@ -67,14 +67,14 @@ void TestHechaEntry::kindFromLabel_data()
     QTest::newRow("ASCII colon kept") << QStringLiteral("三码差:") << QStringLiteral("三码差:");
 }
 
-void TestHechaEntry::kindFromLabel()
+void TestSumDifferenceEntry::kindFromLabel()
 {
     QFETCH(QString, caption);
     QFETCH(QString, kind);
-    QCOMPARE(HechaEntry::kindFromLabel(caption), kind);
+    QCOMPARE(SumDifferenceEntry::kindFromLabel(caption), kind);
 }
 
-void TestHechaEntry::repeatFlag_data()
+void TestSumDifferenceEntry::repeatFlag_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("countOnce");
@@ -85,13 +85,13 @@ void TestHechaEntry::repeatFlag_data()
     QTest::newRow("plain values untouched") << QStringLiteral("0123") << true << QStringLiteral("0123");
 }
 
-void TestHechaEntry::repeatFlag()
+void TestSumDifferenceEntry::repeatFlag()
 {
     QFETCH(QString, field);
     QFETCH(bool, countOnce);
     QFETCH(QString, rewritten);
-    QCOMPARE(HechaEntry::withRepeatFlag(field, countOnce), rewritten);
+    QCOMPARE(SumDifferenceEntry::withRepeatFlag(field, countOnce), rewritten);
 }
 
-QTEST_APPLESS_MAIN(TestHechaEntry)
-#include "tst_hecha_entry.moc"
+QTEST_APPLESS_MAIN(TestSumDifferenceEntry)
+#include "tst_sum_difference_entry.moc"

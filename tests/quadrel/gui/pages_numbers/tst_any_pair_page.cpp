@@ -1,7 +1,7 @@
 #include "ModelTestKit.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/numbers/RenErMaPage.h"
+#include "pages/numbers/AnyPairPage.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,7 +14,7 @@
 using PageTestKit::child;
 
 // The tab "任二码": two-digit codes to kill and to keep.
-class TestRenErMaPage : public QObject
+class TestAnyPairPage : public QObject
 {
     Q_OBJECT
 
@@ -27,13 +27,13 @@ private slots:
     void pageClear();
 };
 
-void TestRenErMaPage::roundTrip()
+void TestAnyPairPage::roundTrip()
 {
-    RenErMaPage page;
-    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeRenErMa);
+    AnyPairPage page;
+    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeAnyPairPage);
 }
 
-void TestRenErMaPage::normalise_data()
+void TestAnyPairPage::normalise_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("button");
@@ -73,7 +73,7 @@ void TestRenErMaPage::normalise_data()
                                                      << side.otherLabel << c.typed << c.normalised << c.count;
 }
 
-void TestRenErMaPage::normalise()
+void TestAnyPairPage::normalise()
 {
     QFETCH(QString, field);
     QFETCH(QString, button);
@@ -83,7 +83,7 @@ void TestRenErMaPage::normalise()
     QFETCH(QString, normalised);
     QFETCH(QString, count);
 
-    RenErMaPage page;
+    AnyPairPage page;
     child<QLabel>(&page, countLabel)->setText(QStringLiteral("7"));
     child<QLabel>(&page, otherLabel)->setText(QStringLiteral("5"));
     child<QPlainTextEdit>(&page, field)->setPlainText(typed);
@@ -93,9 +93,9 @@ void TestRenErMaPage::normalise()
     QCOMPARE(child<QLabel>(&page, otherLabel)->text(), QStringLiteral("5"));
 }
 
-void TestRenErMaPage::copyPasteClear()
+void TestAnyPairPage::copyPasteClear()
 {
-    RenErMaPage page;
+    AnyPairPage page;
     auto* kill = child<QPlainTextEdit>(&page, QStringLiteral("fe_sha2ma"));
     auto* keep = child<QPlainTextEdit>(&page, QStringLiteral("fe_ding2ma"));
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -121,17 +121,17 @@ void TestRenErMaPage::copyPasteClear()
     QCOMPARE(keep->toPlainText(), QString());
 }
 
-void TestRenErMaPage::advancedWindowIsPending()
+void TestAnyPairPage::advancedWindowIsPending()
 {
-    RenErMaPage page;
+    AnyPairPage page;
     auto* advanced = child<QPushButton>(&page, QStringLiteral("pb_lm"));
     QCOMPARE(advanced->text(), QStringLiteral("任意两码高级功能"));
     PageTestKit::checkPending(advanced);
 }
 
-void TestRenErMaPage::pageClear()
+void TestAnyPairPage::pageClear()
 {
-    RenErMaPage page;
+    AnyPairPage page;
     ConditionModel m;
     m.fe_sha2ma = QStringLiteral("12 34");
     m.fe_ding2ma = QStringLiteral("56");
@@ -154,5 +154,5 @@ void TestRenErMaPage::pageClear()
     QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_10"))->text(), QStringLiteral("0"));
 }
 
-QTEST_MAIN(TestRenErMaPage)
-#include "tst_numbers_renerma.moc"
+QTEST_MAIN(TestAnyPairPage)
+#include "tst_any_pair_page.moc"

@@ -2,7 +2,7 @@
 #include "ModelTestKit.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/numbers/RenSanMaPage.h"
+#include "pages/numbers/AnyTriplePage.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,7 +16,7 @@
 using PageTestKit::child;
 
 // The tab "任三码": three-digit codes to kill and to keep, in group form.
-class TestRenSanMaPage : public QObject
+class TestAnyTriplePage : public QObject
 {
     Q_OBJECT
 
@@ -30,13 +30,13 @@ private slots:
     void pageClear();
 };
 
-void TestRenSanMaPage::roundTrip()
+void TestAnyTriplePage::roundTrip()
 {
-    RenSanMaPage page;
-    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeRenSanMa);
+    AnyTriplePage page;
+    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeAnyTriplePage);
 }
 
-void TestRenSanMaPage::normalise_data()
+void TestAnyTriplePage::normalise_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("button");
@@ -68,7 +68,7 @@ void TestRenSanMaPage::normalise_data()
             QTest::addRow("%s %s", side.tag, c.name) << side.field << side.button << c.typed << c.normalised;
 }
 
-void TestRenSanMaPage::normalise()
+void TestAnyTriplePage::normalise()
 {
     QFETCH(QString, field);
     QFETCH(QString, button);
@@ -76,7 +76,7 @@ void TestRenSanMaPage::normalise()
     QFETCH(QString, normalised);
 
     MessageRecorder messages;
-    RenSanMaPage page;
+    AnyTriplePage page;
     child<QPlainTextEdit>(&page, field)->setPlainText(typed);
     QTest::mouseClick(child<QPushButton>(&page, button), Qt::LeftButton);
     QCOMPARE(child<QPlainTextEdit>(&page, field)->toPlainText(), normalised);
@@ -85,10 +85,10 @@ void TestRenSanMaPage::normalise()
     QCOMPARE(messages.messages().last().title, QStringLiteral("操作提示"));
 }
 
-void TestRenSanMaPage::noteLabels()
+void TestAnyTriplePage::noteLabels()
 {
     MessageRecorder messages;
-    RenSanMaPage page;
+    AnyTriplePage page;
     for (const char* name : {"lbl_zuxuan_0", "lbl_zuxuan_1"}) {
         auto* note = child<QLabel>(&page, QString::fromLatin1(name));
         QCOMPARE(note->text(), QStringLiteral("号码为组选形式"));
@@ -105,9 +105,9 @@ void TestRenSanMaPage::noteLabels()
     }
 }
 
-void TestRenSanMaPage::pasteClear()
+void TestAnyTriplePage::pasteClear()
 {
-    RenSanMaPage page;
+    AnyTriplePage page;
     auto* kill = child<QPlainTextEdit>(&page, QStringLiteral("fe_sha3ma"));
     auto* keep = child<QPlainTextEdit>(&page, QStringLiteral("fe_ding3ma"));
     QGuiApplication::clipboard()->setText(QStringLiteral("123 456"));
@@ -123,17 +123,17 @@ void TestRenSanMaPage::pasteClear()
     QCOMPARE(keep->toPlainText(), QString());
 }
 
-void TestRenSanMaPage::advancedWindowIsPending()
+void TestAnyTriplePage::advancedWindowIsPending()
 {
-    RenSanMaPage page;
+    AnyTriplePage page;
     auto* advanced = child<QPushButton>(&page, QStringLiteral("pb_3m"));
     QCOMPARE(advanced->text(), QStringLiteral("任意三码高级功能"));
     PageTestKit::checkPending(advanced);
 }
 
-void TestRenSanMaPage::pageClear()
+void TestAnyTriplePage::pageClear()
 {
-    RenSanMaPage page;
+    AnyTriplePage page;
     ConditionModel m;
     m.fe_sha3ma = QStringLiteral("123");
     m.fe_ding3ma = QStringLiteral("456");
@@ -151,5 +151,5 @@ void TestRenSanMaPage::pageClear()
     QVERIFY(child<QCheckBox>(&page, QStringLiteral("cb_zRc_20"))->isChecked());
 }
 
-QTEST_MAIN(TestRenSanMaPage)
-#include "tst_numbers_rensanma.moc"
+QTEST_MAIN(TestAnyTriplePage)
+#include "tst_any_triple_page.moc"

@@ -1,7 +1,7 @@
 #include "ModelTestKit.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/numbers/DuoXiangShiPage.h"
+#include "pages/numbers/CompoundPage.h"
 #include "pages/numbers/MultiLineField.h"
 #include "widgets/UpDownButtons.h"
 
@@ -19,7 +19,7 @@
 using PageTestKit::child;
 
 // The tab "多项式": 直选垃圾复式 and 分解式 with their tolerances.
-class TestDuoXiangShiPage : public QObject
+class TestCompoundPage : public QObject
 {
     Q_OBJECT
 
@@ -33,15 +33,15 @@ private slots:
     void fullClear();
 };
 
-void TestDuoXiangShiPage::roundTrip()
+void TestCompoundPage::roundTrip()
 {
-    DuoXiangShiPage page;
-    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeDuoXiangShi);
+    CompoundPage page;
+    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeCompoundPage);
 }
 
-void TestDuoXiangShiPage::linesReachTheModelWithCrLf()
+void TestCompoundPage::linesReachTheModelWithCrLf()
 {
-    DuoXiangShiPage page;
+    CompoundPage page;
     auto* ljfs = child<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"));
     QTest::keyClicks(ljfs, QStringLiteral("01/23/45/67"));
     QTest::keyClick(ljfs, Qt::Key_Return);
@@ -55,7 +55,7 @@ void TestDuoXiangShiPage::linesReachTheModelWithCrLf()
     QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_fenjieshi"))->blockCount(), 2);
 }
 
-void TestDuoXiangShiPage::buttons_data()
+void TestCompoundPage::buttons_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("other");
@@ -69,7 +69,7 @@ void TestDuoXiangShiPage::buttons_data()
                             << QStringLiteral("pb_6") << QStringLiteral("pb_7") << QStringLiteral("pb_27");
 }
 
-void TestDuoXiangShiPage::buttons()
+void TestCompoundPage::buttons()
 {
     QFETCH(QString, field);
     QFETCH(QString, other);
@@ -77,7 +77,7 @@ void TestDuoXiangShiPage::buttons()
     QFETCH(QString, paste);
     QFETCH(QString, clear);
 
-    DuoXiangShiPage page;
+    CompoundPage page;
     auto* edit = child<QPlainTextEdit>(&page, field);
     auto* otherEdit = child<QPlainTextEdit>(&page, other);
     otherEdit->setPlainText(QStringLiteral("untouched"));
@@ -97,9 +97,9 @@ void TestDuoXiangShiPage::buttons()
     QCOMPARE(otherEdit->toPlainText(), QStringLiteral("untouched"));
 }
 
-void TestDuoXiangShiPage::doubleClickAsksForThePanel()
+void TestCompoundPage::doubleClickAsksForThePanel()
 {
-    DuoXiangShiPage page;
+    CompoundPage page;
     QVERIFY(PageTestKit::showPage(page));
     QList<PanelRequest> requests;
     connect(&page, &ConditionEditor::panelWanted, this,
@@ -117,9 +117,9 @@ void TestDuoXiangShiPage::doubleClickAsksForThePanel()
     }
 }
 
-void TestDuoXiangShiPage::pageClear()
+void TestCompoundPage::pageClear()
 {
-    DuoXiangShiPage page;
+    CompoundPage page;
     QVERIFY(PageTestKit::showPage(page));
     ConditionModel m;
     m.fe_ljfs = QStringLiteral("1/2/3/4");
@@ -151,10 +151,10 @@ void TestDuoXiangShiPage::pageClear()
     QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_fsrc_1"))->text(), QStringLiteral("1"));
 }
 
-void TestDuoXiangShiPage::fullClear()
+void TestCompoundPage::fullClear()
 {
-    DuoXiangShiPage page;
-    ConditionModel m = RandomModel::seeded(RandomModel::randomizeDuoXiangShi, 11);
+    CompoundPage page;
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeCompoundPage, 11);
     m.rb_fs = 0;
     m.fe_fjsrc = {QStringLiteral("2"), QStringLiteral("5")};
     page.showFrom(m);
@@ -165,5 +165,5 @@ void TestDuoXiangShiPage::fullClear()
     QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_ljfs"))->toPlainText(), QString());
 }
 
-QTEST_MAIN(TestDuoXiangShiPage)
-#include "tst_numbers_duoxiangshi.moc"
+QTEST_MAIN(TestCompoundPage)
+#include "tst_compound_page.moc"

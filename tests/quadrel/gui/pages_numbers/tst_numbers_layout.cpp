@@ -1,8 +1,8 @@
-#include "pages/numbers/DuoXiangShiPage.h"
-#include "pages/numbers/HaomaPage.h"
-#include "pages/numbers/RenErMaPage.h"
-#include "pages/numbers/RenSanMaPage.h"
-#include "pages/numbers/TeShuTiaoJianPage.h"
+#include "pages/numbers/AnyPairPage.h"
+#include "pages/numbers/AnyTriplePage.h"
+#include "pages/numbers/CompoundPage.h"
+#include "pages/numbers/NumbersPage.h"
+#include "pages/numbers/SpecialConditionsPage.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -37,19 +37,19 @@ void TestNumbersLayout::captionsWhole()
     std::unique_ptr<QWidget> page;
     switch (which) {
     case 0:
-        page = std::make_unique<HaomaPage>();
+        page = std::make_unique<NumbersPage>();
         break;
     case 1:
-        page = std::make_unique<DuoXiangShiPage>();
+        page = std::make_unique<CompoundPage>();
         break;
     case 2:
-        page = std::make_unique<RenErMaPage>();
+        page = std::make_unique<AnyPairPage>();
         break;
     case 3:
-        page = std::make_unique<RenSanMaPage>();
+        page = std::make_unique<AnyTriplePage>();
         break;
     default:
-        page = std::make_unique<TeShuTiaoJianPage>(QStringLiteral("/nonexistent"));
+        page = std::make_unique<SpecialConditionsPage>(QStringLiteral("/nonexistent"));
         break;
     }
     // The tab a page sits in at the smallest window size the program supports.

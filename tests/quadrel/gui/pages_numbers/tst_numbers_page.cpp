@@ -1,7 +1,7 @@
 #include "ModelTestKit.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/numbers/HaomaPage.h"
+#include "pages/numbers/NumbersPage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,7 +14,7 @@
 using PageTestKit::child;
 
 // The tab "号码": numbers to kill and to keep, their forms and their buttons.
-class TestHaomaPage : public QObject
+class TestNumbersPage : public QObject
 {
     Q_OBJECT
 
@@ -30,13 +30,13 @@ private slots:
     void fullClear();
 };
 
-void TestHaomaPage::roundTrip()
+void TestNumbersPage::roundTrip()
 {
-    HaomaPage page;
-    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeHaoma);
+    NumbersPage page;
+    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeNumbersPage);
 }
 
-void TestHaomaPage::normalise_data()
+void TestNumbersPage::normalise_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("button");
@@ -77,7 +77,7 @@ void TestHaomaPage::normalise_data()
                 << side.field << side.button << side.label << c.typed << c.normalised << c.count;
 }
 
-void TestHaomaPage::normalise()
+void TestNumbersPage::normalise()
 {
     QFETCH(QString, field);
     QFETCH(QString, button);
@@ -86,7 +86,7 @@ void TestHaomaPage::normalise()
     QFETCH(QString, normalised);
     QFETCH(QString, count);
 
-    HaomaPage page;
+    NumbersPage page;
     child<QLabel>(&page, countLabel)->setText(QStringLiteral("7"));
     child<QPlainTextEdit>(&page, field)->setPlainText(typed);
     QTest::mouseClick(child<QPushButton>(&page, button), Qt::LeftButton);
@@ -94,9 +94,9 @@ void TestHaomaPage::normalise()
     QCOMPARE(child<QLabel>(&page, countLabel)->text(), count);
 }
 
-void TestHaomaPage::normaliseLeavesTheOtherCount()
+void TestNumbersPage::normaliseLeavesTheOtherCount()
 {
-    HaomaPage page;
+    NumbersPage page;
     child<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))
         ->setPlainText(QStringLiteral("1111 2222 3333"));
     QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_41")), Qt::LeftButton);
@@ -108,9 +108,9 @@ void TestHaomaPage::normaliseLeavesTheOtherCount()
              QStringLiteral("1111 2222 3333 "));
 }
 
-void TestHaomaPage::copyPasteClear()
+void TestNumbersPage::copyPasteClear()
 {
-    HaomaPage page;
+    NumbersPage page;
     auto* kill = child<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"));
     auto* keep = child<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"));
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -143,9 +143,9 @@ void TestHaomaPage::copyPasteClear()
     QCOMPARE(keep->toPlainText(), QString());
 }
 
-void TestHaomaPage::formLabelFollowsChoice()
+void TestNumbersPage::formLabelFollowsChoice()
 {
-    HaomaPage page;
+    NumbersPage page;
     QVERIFY(PageTestKit::showPage(page));
     auto* label = child<QLabel>(&page, QStringLiteral("lbl_s_hm_form"));
     auto* keepLabel = child<QLabel>(&page, QStringLiteral("lbl_d_hm_form"));
@@ -165,16 +165,16 @@ void TestHaomaPage::formLabelFollowsChoice()
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
 }
 
-void TestHaomaPage::pageClear()
+void TestNumbersPage::pageClear()
 {
-    HaomaPage page;
-    ConditionModel m = RandomModel::seeded(RandomModel::randomizeHaoma, 7);
+    NumbersPage page;
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeNumbersPage, 7);
     m.rb_s_hm = 1;
     m.rb_d_hm = 1;
     m.fe_shazhixuan = QStringLiteral("1234");
     page.showFrom(m);
     QTest::mouseClick(child<QPushButton>(&page, QStringLiteral("pb_41")), Qt::LeftButton);
-    page.setCountText(HaomaPage::Field::Keep, QStringLiteral("12"));
+    page.setCountText(NumbersPage::Field::Keep, QStringLiteral("12"));
 
     PageTestKit::clearPage({&page}, ConditionPage::haoma);
 
@@ -188,35 +188,35 @@ void TestHaomaPage::pageClear()
     QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_5"))->text(), QStringLiteral("0"));
 }
 
-void TestHaomaPage::otherPageClearKeepsCounts()
+void TestNumbersPage::otherPageClearKeepsCounts()
 {
-    HaomaPage page;
+    NumbersPage page;
     page.showFrom([] {
         ConditionModel m;
         m.fe_shazhixuan = QStringLiteral("1234 5678 ");
         return m;
     }());
-    page.setCountText(HaomaPage::Field::Kill, QStringLiteral("2"));
+    page.setCountText(NumbersPage::Field::Kill, QStringLiteral("2"));
     PageTestKit::clearPage({&page}, ConditionPage::renyierma);
     QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_3"))->text(), QStringLiteral("2"));
     QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_shazhixuan"))->toPlainText(),
              QStringLiteral("1234 5678 "));
 }
 
-void TestHaomaPage::fullClear()
+void TestNumbersPage::fullClear()
 {
-    HaomaPage page;
+    NumbersPage page;
     ConditionModel m;
     m.fe_dingzhixuan = QStringLiteral("0112 ");
     m.rb_d_hm = 1;
     page.showFrom(m);
-    page.setCountText(HaomaPage::Field::Keep, QStringLiteral("1"));
+    page.setCountText(NumbersPage::Field::Keep, QStringLiteral("1"));
     PageTestKit::clearAll({&page});
     QCOMPARE(child<QPlainTextEdit>(&page, QStringLiteral("fe_dingzhixuan"))->toPlainText(), QString());
     QVERIFY(child<QRadioButton>(&page, QStringLiteral("rb_d_hm_0"))->isChecked());
     QCOMPARE(child<QLabel>(&page, QStringLiteral("lbl_d_hm_form"))->text(), QStringLiteral("直选"));
-    QCOMPARE(page.countText(HaomaPage::Field::Keep), QStringLiteral("0"));
+    QCOMPARE(page.countText(NumbersPage::Field::Keep), QStringLiteral("0"));
 }
 
-QTEST_MAIN(TestHaomaPage)
-#include "tst_numbers_haoma.moc"
+QTEST_MAIN(TestNumbersPage)
+#include "tst_numbers_page.moc"

@@ -1,5 +1,5 @@
 #include "PageTestKit.h"
-#include "pages/numbers/TeShuTiaoJianPage.h"
+#include "pages/numbers/SpecialConditionsPage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,13 +42,13 @@ private:
     QTreeWidgetItem* leaf(const QString& text) const;
     void rightClick(QTreeWidgetItem* item);
 
-    TeShuTiaoJianPage* m_page = nullptr;
+    SpecialConditionsPage* m_page = nullptr;
     QTreeWidget* m_tree = nullptr;
 };
 
 void TestSpecialShapeTree::init()
 {
-    m_page = new TeShuTiaoJianPage(QStringLiteral("/nonexistent"));
+    m_page = new SpecialConditionsPage(QStringLiteral("/nonexistent"));
     QVERIFY(PageTestKit::showPage(*m_page));
     m_tree = child<QTreeWidget>(m_page, QStringLiteral("TV"));
 }
@@ -229,7 +229,7 @@ void TestSpecialShapeTree::viewNumbersWithoutViewerIsPending()
 void TestSpecialShapeTree::viewNumbersAsksTheViewer()
 {
     QStringList asked;
-    connect(m_page, &TeShuTiaoJianPage::specialNumbersRequested, this,
+    connect(m_page, &SpecialConditionsPage::specialNumbersRequested, this,
             [&asked](const QString& text) { asked << text; });
     rightClick(leaf(QStringLiteral("四星二连-方式2-ABDE-直选")));
     auto* menu = child<QMenu>(m_page, QStringLiteral("menu_TV"));
@@ -261,7 +261,7 @@ void TestSpecialShapeTree::pictures()
     QImage folder(16, 16, QImage::Format_RGB32);
     folder.fill(QColor(10, 200, 30));
     QVERIFY(folder.save(programDir.filePath(QStringLiteral("icon/文件夹.bmp")), "BMP"));
-    TeShuTiaoJianPage withPictures(programDir.path());
+    SpecialConditionsPage withPictures(programDir.path());
     auto* tree = child<QTreeWidget>(&withPictures, QStringLiteral("TV"));
     const QImage shown = tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
     QCOMPARE(shown.pixelColor(8, 8), QColor(10, 200, 30));

@@ -2,7 +2,7 @@
 #include "ModelTestKit.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/numbers/TeShuTiaoJianPage.h"
+#include "pages/numbers/SpecialConditionsPage.h"
 #include "widgets/ConditionList.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ using PageTestKit::child;
 using PageTestKit::clickRow;
 
 // The 和差 editor of the tab "特殊条件": quick fields, adds, refusals, the list and its clears.
-class TestHechaEditor : public QObject
+class TestSumDifferenceEditor : public QObject
 {
     Q_OBJECT
 
@@ -60,13 +60,13 @@ QStringList valuesOf(const ConditionList* list)
 
 } // namespace
 
-void TestHechaEditor::roundTrip()
+void TestSumDifferenceEditor::roundTrip()
 {
-    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
-    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeTeShuTiaoJian);
+    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
+    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeSpecialConditionsPage);
 }
 
-void TestHechaEditor::addFromField_data()
+void TestSumDifferenceEditor::addFromField_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("typed");
@@ -94,14 +94,14 @@ void TestHechaEditor::addFromField_data()
                                              QStringLiteral("123456789"), QStringLiteral("1")};
 }
 
-void TestHechaEditor::addFromField()
+void TestSumDifferenceEditor::addFromField()
 {
     QFETCH(int, k);
     QFETCH(QString, typed);
     QFETCH(QStringList, row);
 
     MessageRecorder messages;
-    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
     auto* list = child<ConditionList>(&page, QStringLiteral("lv_hecha"));
     list->appendRow(
         {QStringLiteral("三码合"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")});
@@ -116,10 +116,10 @@ void TestHechaEditor::addFromField()
     QCOMPARE(field->text(), QString());
 }
 
-void TestHechaEditor::emptyFieldIsRefused()
+void TestSumDifferenceEditor::emptyFieldIsRefused()
 {
     MessageRecorder messages;
-    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
     auto* list = child<ConditionList>(&page, QStringLiteral("lv_hecha"));
     QTest::mouseClick(child<QToolButton>(&page, QStringLiteral("img_hecha_add_3")), Qt::LeftButton);
     QCOMPARE(list->rowCount(), 0);
@@ -129,9 +129,9 @@ void TestHechaEditor::emptyFieldIsRefused()
     QCOMPARE(messages.messages().last().icon, MessageSink::Icon::Critical);
 }
 
-void TestHechaEditor::repeatBoxRewritesField()
+void TestSumDifferenceEditor::repeatBoxRewritesField()
 {
-    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
     QVERIFY(PageTestKit::showPage(page));
     ConditionModel m;
     m.fe_hecha[0] = QStringLiteral("0123=12:0");
@@ -153,9 +153,9 @@ void TestHechaEditor::repeatBoxRewritesField()
     QCOMPARE(box->toolTip(), QStringLiteral("勾选：多个相同数字算一个；不勾选：多个相同数字算多个"));
 }
 
-void TestHechaEditor::fieldActions()
+void TestSumDifferenceEditor::fieldActions()
 {
-    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
     QList<PanelRequest> panel;
     connect(&page, &ConditionEditor::panelWanted, this, [&panel](const PanelRequest& r) { panel << r; });
     auto* field = child<QLineEdit>(&page, QStringLiteral("fe_hecha_4"));
@@ -190,9 +190,9 @@ void TestHechaEditor::fieldActions()
              QStringLiteral("提示：勾选此复选框后，计算将不再参考列表项，而是直接对文本框中内容进行计算"));
 }
 
-void TestHechaEditor::deleteWalksUpwards()
+void TestSumDifferenceEditor::deleteWalksUpwards()
 {
-    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
     QVERIFY(PageTestKit::showPage(page));
     ConditionModel m;
     m.lv_hecha = fiveRows();
@@ -216,9 +216,9 @@ void TestHechaEditor::deleteWalksUpwards()
     QCOMPARE(valuesOf(list), (QStringList{QStringLiteral("r4"), QStringLiteral("r5")}));
 }
 
-void TestHechaEditor::deleteBeforeAnyClickRemovesRowOne()
+void TestSumDifferenceEditor::deleteBeforeAnyClickRemovesRowOne()
 {
-    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
     ConditionModel m;
     m.lv_hecha = fiveRows();
     page.showFrom(m);
@@ -236,9 +236,9 @@ void TestHechaEditor::deleteBeforeAnyClickRemovesRowOne()
     QCOMPARE(list->rowCount(), 0);
 }
 
-void TestHechaEditor::clearList()
+void TestSumDifferenceEditor::clearList()
 {
-    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
     ConditionModel m;
     m.lv_hecha = fiveRows();
     m.fe_hecha[0] = QStringLiteral("0123");
@@ -250,11 +250,11 @@ void TestHechaEditor::clearList()
     QCOMPARE(read.fe_hecha[0], QStringLiteral("0123"));
 }
 
-void TestHechaEditor::pageClear()
+void TestSumDifferenceEditor::pageClear()
 {
-    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
+    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
     QVERIFY(PageTestKit::showPage(page));
-    ConditionModel m = RandomModel::seeded(RandomModel::randomizeTeShuTiaoJian, 5);
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeSpecialConditionsPage, 5);
     m.lv_hecha = fiveRows();
     m.fe_hecha[2] = QStringLiteral("12=3:0");
     m.cb_hc[2] = false;
@@ -288,10 +288,10 @@ void TestHechaEditor::pageClear()
     QCOMPARE(valuesOf(list).value(0), QStringLiteral("r2"));
 }
 
-void TestHechaEditor::fullClear()
+void TestSumDifferenceEditor::fullClear()
 {
-    TeShuTiaoJianPage page(QStringLiteral("/nonexistent"));
-    ConditionModel m = RandomModel::seeded(RandomModel::randomizeTeShuTiaoJian, 9);
+    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeSpecialConditionsPage, 9);
     m.lv_hecha = fiveRows();
     m.cb_HCKJ = true;
     m.fe_hecha[5] = QStringLiteral("7");
@@ -303,5 +303,5 @@ void TestHechaEditor::fullClear()
     QCOMPARE(child<QLineEdit>(&page, QStringLiteral("fe_hcrc_1"))->text(), QStringLiteral("0"));
 }
 
-QTEST_MAIN(TestHechaEditor)
-#include "tst_numbers_hecha.moc"
+QTEST_MAIN(TestSumDifferenceEditor)
+#include "tst_sum_difference_editor.moc"

@@ -2,7 +2,7 @@
 #include "ModelTestKit.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/positional/DingWeiErMaPage.h"
+#include "pages/positional/PositionPairPage.h"
 #include "widgets/ConditionList.h"
 
 #include <QCheckBox>
@@ -36,7 +36,7 @@ void resetPageMembers(ConditionModel& model)
 }
 } // namespace
 
-class TestDingWeiErMaPage : public PageTestCase<DingWeiErMaPage>
+class TestPositionPairPage : public PageTestCase<PositionPairPage>
 {
     Q_OBJECT
 private slots:
@@ -60,7 +60,7 @@ private:
     void addPair(bool keep, int first, int second, const QString& field);
 };
 
-void TestDingWeiErMaPage::addPair(bool keep, int first, int second, const QString& field)
+void TestPositionPairPage::addPair(bool keep, int first, int second, const QString& field)
 {
     const int choice = keep ? 2 : 0;
     child<QComboBox>(m_page, QStringLiteral("cbx_dw_") + QString::number(choice))->setCurrentIndex(first);
@@ -71,7 +71,7 @@ void TestDingWeiErMaPage::addPair(bool keep, int first, int second, const QStrin
     click(m_page, keep ? QStringLiteral("pb_opdwlm_d") : QStringLiteral("pb_opdwlm_s"));
 }
 
-void TestDingWeiErMaPage::controlsAtStart()
+void TestPositionPairPage::controlsAtStart()
 {
     for (int i = 0; i < 4; ++i) {
         auto* choice = child<QComboBox>(m_page, QStringLiteral("cbx_dw_") + QString::number(i));
@@ -121,16 +121,16 @@ void TestDingWeiErMaPage::controlsAtStart()
     ModelTestKit::checkRead(*m_page, ConditionModel(), ConditionModel());
 }
 
-void TestDingWeiErMaPage::roundTrip()
+void TestPositionPairPage::roundTrip()
 {
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeDingWeiErMa);
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizePositionPairPage);
 }
 
-void TestDingWeiErMaPage::readTouchesOnlyItsMembers()
+void TestPositionPairPage::readTouchesOnlyItsMembers()
 {
     // A model whose other members all differ from the defaults, and whose own members differ
     // from what the page shows.
-    ConditionModel other = RandomModel::seeded(RandomModel::randomizeDingWeiErMa, 7);
+    ConditionModel other = RandomModel::seeded(RandomModel::randomizePositionPairPage, 7);
     other.lv_s_dwsanma = {{QStringLiteral("1,2,3"), QStringLiteral("123 ")}};
     other.rb_dwduoma[0] = false;
     other.rb_dwduoma[1] = true;
@@ -143,7 +143,7 @@ void TestDingWeiErMaPage::readTouchesOnlyItsMembers()
     ModelTestKit::checkRead(*m_page, other, expected);
 }
 
-void TestDingWeiErMaPage::add_data()
+void TestPositionPairPage::add_data()
 {
     QTest::addColumn<bool>("keep");
     QTest::addColumn<int>("first");
@@ -169,7 +169,7 @@ void TestDingWeiErMaPage::add_data()
                                      << QStringLiteral("内容输入格式不正确，请检查！") << QStringList();
 }
 
-void TestDingWeiErMaPage::add()
+void TestPositionPairPage::add()
 {
     QFETCH(bool, keep);
     QFETCH(int, first);
@@ -204,7 +204,7 @@ void TestDingWeiErMaPage::add()
              first);
 }
 
-void TestDingWeiErMaPage::fieldActions()
+void TestPositionPairPage::fieldActions()
 {
     auto* field = child<QPlainTextEdit>(m_page, QStringLiteral("fe_dw2m_s"));
     field->setPlainText(QStringLiteral("12,34\r\n567"));
@@ -235,7 +235,7 @@ void TestDingWeiErMaPage::fieldActions()
     QVERIFY(keepField->toPlainText().isEmpty());
 }
 
-void TestDingWeiErMaPage::deleteAndClear()
+void TestPositionPairPage::deleteAndClear()
 {
     auto* list = child<ConditionList>(m_page, QStringLiteral("lv_dw2m_s"));
     const ConditionRows rows{{QStringLiteral("千-百"), QStringLiteral("11 ")},
@@ -278,7 +278,7 @@ void TestDingWeiErMaPage::deleteAndClear()
     QCOMPARE(m_messages->count(), 0);
 }
 
-void TestDingWeiErMaPage::toleranceStepping_data()
+void TestPositionPairPage::toleranceStepping_data()
 {
     QTest::addColumn<QString>("field");
     QTest::newRow("杀 low") << QStringLiteral("fe_dwlm_s_rc_0");
@@ -287,7 +287,7 @@ void TestDingWeiErMaPage::toleranceStepping_data()
     QTest::newRow("定 high") << QStringLiteral("fe_dwlm_d_rc_1");
 }
 
-void TestDingWeiErMaPage::toleranceStepping()
+void TestPositionPairPage::toleranceStepping()
 {
     // Step kind: the arrows work on the number shown, typed or not; down stops at 0.
     QFETCH(QString, field);
@@ -306,7 +306,7 @@ void TestDingWeiErMaPage::toleranceStepping()
     QCOMPARE(edit->text(), QStringLiteral("0"));
 }
 
-void TestDingWeiErMaPage::pageClear()
+void TestPositionPairPage::pageClear()
 {
     addPair(false, 0, 1, QStringLiteral("12"));
     addPair(true, 0, 1, QStringLiteral("34"));
@@ -336,7 +336,7 @@ void TestDingWeiErMaPage::pageClear()
     QCOMPARE(child<QPlainTextEdit>(m_page, QStringLiteral("fe_dw2m_s"))->toPlainText(), QStringLiteral("56"));
 }
 
-void TestDingWeiErMaPage::fullClear()
+void TestPositionPairPage::fullClear()
 {
     for (int i = 0; i < 4; ++i)
         child<QComboBox>(m_page, QStringLiteral("cbx_dw_") + QString::number(i))
@@ -357,7 +357,7 @@ void TestDingWeiErMaPage::fullClear()
     QCOMPARE(child<ConditionList>(m_page, QStringLiteral("lv_dw2m_s"))->rowCount(), 0);
 }
 
-void TestDingWeiErMaPage::screenshot()
+void TestPositionPairPage::screenshot()
 {
     addPair(false, 0, 3, QStringLiteral("12 34 56 78 90"));
     addPair(true, 1, 2, QStringLiteral("01 23"));
@@ -365,5 +365,5 @@ void TestDingWeiErMaPage::screenshot()
     QVERIFY(QFile::exists(QStringLiteral("/tmp/shots/dingweierma.png")));
 }
 
-QTEST_MAIN(TestDingWeiErMaPage)
-#include "tst_dingweierma_page.moc"
+QTEST_MAIN(TestPositionPairPage)
+#include "tst_position_pair_page.moc"

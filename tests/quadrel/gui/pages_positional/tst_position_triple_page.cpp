@@ -2,7 +2,7 @@
 #include "ModelTestKit.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/positional/DingWeiSanMaPage.h"
+#include "pages/positional/PositionTriplePage.h"
 #include "widgets/ConditionList.h"
 
 #include <QCheckBox>
@@ -75,7 +75,7 @@ ConditionRows fiveRows()
 }
 } // namespace
 
-class TestDingWeiSanMaPage : public PageTestCase<DingWeiSanMaPage>
+class TestPositionTriplePage : public PageTestCase<PositionTriplePage>
 {
     Q_OBJECT
 private slots:
@@ -100,7 +100,7 @@ private:
     void addTriple(bool keep, int choice, const QString& field);
 };
 
-void TestDingWeiSanMaPage::addTriple(bool keep, int choice, const QString& field)
+void TestPositionTriplePage::addTriple(bool keep, int choice, const QString& field)
 {
     const Side s = side(keep);
     child<QComboBox>(m_page, s.choice)->setCurrentIndex(choice);
@@ -108,7 +108,7 @@ void TestDingWeiSanMaPage::addTriple(bool keep, int choice, const QString& field
     click(m_page, s.add);
 }
 
-void TestDingWeiSanMaPage::controlsAtStart_data()
+void TestPositionTriplePage::controlsAtStart_data()
 {
     QTest::addColumn<bool>("keep");
     QTest::addColumn<QString>("heading");
@@ -116,7 +116,7 @@ void TestDingWeiSanMaPage::controlsAtStart_data()
     QTest::newRow("定") << true << QStringLiteral("定-定位三码 （格式 *** ***）");
 }
 
-void TestDingWeiSanMaPage::controlsAtStart()
+void TestPositionTriplePage::controlsAtStart()
 {
     QFETCH(bool, keep);
     QFETCH(QString, heading);
@@ -150,14 +150,14 @@ void TestDingWeiSanMaPage::controlsAtStart()
     QCOMPARE(child<QLineEdit>(m_page, s.low)->text(), QStringLiteral("0"));
 }
 
-void TestDingWeiSanMaPage::roundTrip()
+void TestPositionTriplePage::roundTrip()
 {
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeDingWeiSanMa);
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizePositionTriplePage);
 }
 
-void TestDingWeiSanMaPage::readTouchesOnlyItsMembers()
+void TestPositionTriplePage::readTouchesOnlyItsMembers()
 {
-    ConditionModel other = RandomModel::seeded(RandomModel::randomizeDingWeiSanMa, 11);
+    ConditionModel other = RandomModel::seeded(RandomModel::randomizePositionTriplePage, 11);
     other.lv_dw2m_s = {{QStringLiteral("千-百"), QStringLiteral("12 ")}};
     other.rb_dwduoma[4] = false;
     other.rb_dwduoma[5] = true;
@@ -180,7 +180,7 @@ void TestDingWeiSanMaPage::readTouchesOnlyItsMembers()
     ModelTestKit::checkRead(*m_page, other, expected);
 }
 
-void TestDingWeiSanMaPage::add_data()
+void TestPositionTriplePage::add_data()
 {
     QTest::addColumn<bool>("keep");
     QTest::addColumn<int>("choice");
@@ -199,7 +199,7 @@ void TestDingWeiSanMaPage::add_data()
     QTest::newRow("empty field") << true << 0 << QString() << QString() << QStringList();
 }
 
-void TestDingWeiSanMaPage::add()
+void TestPositionTriplePage::add()
 {
     QFETCH(bool, keep);
     QFETCH(int, choice);
@@ -225,12 +225,12 @@ void TestDingWeiSanMaPage::add()
     QCOMPARE(child<QComboBox>(m_page, side(keep).choice)->currentIndex(), choice);
 }
 
-void TestDingWeiSanMaPage::fieldActions_data()
+void TestPositionTriplePage::fieldActions_data()
 {
     addSideRows();
 }
 
-void TestDingWeiSanMaPage::fieldActions()
+void TestPositionTriplePage::fieldActions()
 {
     QFETCH(bool, keep);
     const Side s = side(keep);
@@ -255,12 +255,12 @@ void TestDingWeiSanMaPage::fieldActions()
     QCOMPARE(other->toPlainText(), QStringLiteral("999"));
 }
 
-void TestDingWeiSanMaPage::deleteRule_data()
+void TestPositionTriplePage::deleteRule_data()
 {
     addSideRows();
 }
 
-void TestDingWeiSanMaPage::deleteRule()
+void TestPositionTriplePage::deleteRule()
 {
     // After a removal the current row is the number of the removed row.
     QFETCH(bool, keep);
@@ -294,7 +294,7 @@ void TestDingWeiSanMaPage::deleteRule()
     QCOMPARE(child<ConditionList>(m_page, side(!keep).list)->rowCount(), 0);
 }
 
-void TestDingWeiSanMaPage::pageClear()
+void TestPositionTriplePage::pageClear()
 {
     for (bool keep : {false, true}) {
         const Side s = side(keep);
@@ -323,7 +323,7 @@ void TestDingWeiSanMaPage::pageClear()
     }
 }
 
-void TestDingWeiSanMaPage::fullClear()
+void TestPositionTriplePage::fullClear()
 {
     for (bool keep : {false, true}) {
         addTriple(keep, 3, QStringLiteral("123"));
@@ -342,7 +342,7 @@ void TestDingWeiSanMaPage::fullClear()
     }
 }
 
-void TestDingWeiSanMaPage::screenshot()
+void TestPositionTriplePage::screenshot()
 {
     addTriple(false, 0, QStringLiteral("123 456 789"));
     addTriple(true, 2, QStringLiteral("012"));
@@ -350,5 +350,5 @@ void TestDingWeiSanMaPage::screenshot()
     QVERIFY(QFile::exists(QStringLiteral("/tmp/shots/dingweisanma.png")));
 }
 
-QTEST_MAIN(TestDingWeiSanMaPage)
-#include "tst_dingweisanma_page.moc"
+QTEST_MAIN(TestPositionTriplePage)
+#include "tst_position_triple_page.moc"

@@ -2,7 +2,7 @@
 #include "ModelTestKit.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/positional/GuanXiPage.h"
+#include "pages/positional/RelationsPage.h"
 #include "widgets/ConditionList.h"
 
 #include <QCheckBox>
@@ -29,7 +29,7 @@ ConditionRows fiveRelations()
 }
 } // namespace
 
-class TestGuanXiPage : public PageTestCase<GuanXiPage>
+class TestRelationsPage : public PageTestCase<RelationsPage>
 {
     Q_OBJECT
 private slots:
@@ -54,7 +54,7 @@ private:
     void choose(const QString& name, const QString& text);
 };
 
-void TestGuanXiPage::choose(const QString& name, const QString& text)
+void TestRelationsPage::choose(const QString& name, const QString& text)
 {
     auto* box = child<QComboBox>(m_page, name);
     const int index = box->findText(text);
@@ -62,7 +62,7 @@ void TestGuanXiPage::choose(const QString& name, const QString& text)
     box->setCurrentIndex(index);
 }
 
-void TestGuanXiPage::controlsAtStart()
+void TestRelationsPage::controlsAtStart()
 {
     const QList<QPair<QString, QString>> captions{
         {QStringLiteral("cb_zRc_21"), QStringLiteral("最大值")},
@@ -111,14 +111,14 @@ void TestGuanXiPage::controlsAtStart()
     ModelTestKit::checkRead(*m_page, ConditionModel(), ConditionModel());
 }
 
-void TestGuanXiPage::roundTrip()
+void TestRelationsPage::roundTrip()
 {
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeGuanXi);
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeRelationsPage);
 }
 
-void TestGuanXiPage::readTouchesOnlyItsMembers()
+void TestRelationsPage::readTouchesOnlyItsMembers()
 {
-    ConditionModel other = RandomModel::seeded(RandomModel::randomizeGuanXi, 5);
+    ConditionModel other = RandomModel::seeded(RandomModel::randomizeRelationsPage, 5);
     other.cbq.setText(QStringLiteral("135"));
     other.lv_ym = {{QStringLiteral("千百有码"), QStringLiteral("12"), QStringLiteral("保留")}};
     for (int i = 0; i < ToleranceSwitches::kCount; ++i)
@@ -139,14 +139,14 @@ void TestGuanXiPage::readTouchesOnlyItsMembers()
     ModelTestKit::checkRead(*m_page, other, expected);
 }
 
-void TestGuanXiPage::digitRowClear_data()
+void TestRelationsPage::digitRowClear_data()
 {
     QTest::addColumn<int>("row");
     for (int r = 0; r < 8; ++r)
         QTest::newRow(qPrintable(QStringLiteral("pb_6_") + QString::number(r))) << r;
 }
 
-void TestGuanXiPage::digitRowClear()
+void TestRelationsPage::digitRowClear()
 {
     // "清空" of a row unticks its ten boxes and no other box.
     QFETCH(int, row);
@@ -164,7 +164,7 @@ void TestGuanXiPage::digitRowClear()
         QCOMPARE(texts[r], r == row ? QString() : QStringLiteral("049"));
 }
 
-void TestGuanXiPage::typeSwitch_data()
+void TestRelationsPage::typeSwitch_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("items");
@@ -183,7 +183,7 @@ void TestGuanXiPage::typeSwitch_data()
                        QStringLiteral("千十个组合"), QStringLiteral("百十个组合")};
 }
 
-void TestGuanXiPage::typeSwitch()
+void TestRelationsPage::typeSwitch()
 {
     QFETCH(QString, type);
     QFETCH(QStringList, items);
@@ -207,7 +207,7 @@ void TestGuanXiPage::typeSwitch()
     }
 }
 
-void TestGuanXiPage::addSteps()
+void TestRelationsPage::addSteps()
 {
     auto* list = child<ConditionList>(m_page, QStringLiteral("lvdwgx"));
     // Right after start: no relation chosen.
@@ -249,7 +249,7 @@ void TestGuanXiPage::addSteps()
     QCOMPARE(m_messages->count(), 3);
 }
 
-void TestGuanXiPage::deleteRule()
+void TestRelationsPage::deleteRule()
 {
     auto* list = child<ConditionList>(m_page, QStringLiteral("lvdwgx"));
     list->setRows(fiveRelations());
@@ -272,7 +272,7 @@ void TestGuanXiPage::deleteRule()
     QCOMPARE(m_messages->count(), 0);
 }
 
-void TestGuanXiPage::doubleClickDeletesRow()
+void TestRelationsPage::doubleClickDeletesRow()
 {
     auto* list = child<ConditionList>(m_page, QStringLiteral("lvdwgx"));
     list->setRows(fiveRelations());
@@ -287,7 +287,7 @@ void TestGuanXiPage::doubleClickDeletesRow()
     QCOMPARE(list->rows(), expected);
 }
 
-void TestGuanXiPage::toleranceStepping()
+void TestRelationsPage::toleranceStepping()
 {
     // Value kind, 0 … 100: the arrows continue from their own value, not from a typed text.
     auto* low = child<QLineEdit>(m_page, QStringLiteral("fe_gxrc_0"));
@@ -312,7 +312,7 @@ void TestGuanXiPage::toleranceStepping()
     QCOMPARE(high->text(), QStringLiteral("99"));
 }
 
-void TestGuanXiPage::pageClear()
+void TestRelationsPage::pageClear()
 {
     for (const QString& name : kRowNames)
         child<QCheckBox>(m_page, name + QStringLiteral("_3"))->setChecked(true);
@@ -343,7 +343,7 @@ void TestGuanXiPage::pageClear()
     QCOMPARE(child<QLineEdit>(m_page, QStringLiteral("fe_gxrc_1"))->text(), QStringLiteral("1"));
 }
 
-void TestGuanXiPage::screenshot()
+void TestRelationsPage::screenshot()
 {
     child<QCheckBox>(m_page, QStringLiteral("cb_zdz_7"))->setChecked(true);
     choose(QStringLiteral("cbx_gx_maintype"), QStringLiteral("定位合、差关系"));
@@ -354,5 +354,5 @@ void TestGuanXiPage::screenshot()
     QVERIFY(QFile::exists(QStringLiteral("/tmp/shots/guanxi.png")));
 }
 
-QTEST_MAIN(TestGuanXiPage)
-#include "tst_guanxi_page.moc"
+QTEST_MAIN(TestRelationsPage)
+#include "tst_relations_page.moc"

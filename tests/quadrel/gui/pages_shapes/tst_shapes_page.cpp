@@ -4,7 +4,7 @@
 #include "PageTestHelpers.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/shapes/XingTaiPage.h"
+#include "pages/shapes/ShapesPage.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/ConditionList.h"
 #include "widgets/UpDownButtons.h"
@@ -24,7 +24,7 @@
 using namespace PageTest;
 using namespace PageTestKit;
 
-class TestXingTaiPage : public PageTestCase<XingTaiPage>
+class TestShapesPage : public PageTestCase<ShapesPage>
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private:
     void chooseGroup(int family, const QString& entry);
 };
 
-void TestXingTaiPage::chooseStraight(int family, const QString& pattern)
+void TestShapesPage::chooseStraight(int family, const QString& pattern)
 {
     auto* tabs = child<QTabWidget>(m_page, QStringLiteral("tab_xingtai"));
     tabs->setCurrentIndex(family < 5 ? 0 : 1);
@@ -62,7 +62,7 @@ void TestXingTaiPage::chooseStraight(int family, const QString& pattern)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
 }
 
-void TestXingTaiPage::chooseGroup(int family, const QString& entry)
+void TestShapesPage::chooseGroup(int family, const QString& entry)
 {
     auto* combo = child<QComboBox>(m_page, QStringLiteral("cbx_") + QString::number(family));
     const int index = combo->findText(entry);
@@ -72,12 +72,12 @@ void TestXingTaiPage::chooseGroup(int family, const QString& entry)
     emit combo->activated(index);
 }
 
-void TestXingTaiPage::roundTrip()
+void TestShapesPage::roundTrip()
 {
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeXingTai);
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeShapesPage);
 }
 
-void TestXingTaiPage::startState()
+void TestShapesPage::startState()
 {
     ConditionModel other;
     other.cb_xtrc = false;
@@ -104,7 +104,7 @@ void TestXingTaiPage::startState()
     checkPending(pick);
 }
 
-void TestXingTaiPage::straightRowsFromPatternLists()
+void TestShapesPage::straightRowsFromPatternLists()
 {
     chooseStraight(4, name("大中小小"));
     QCOMPARE(shapes()->rows(), (ConditionRows{list({"直选", "大中小小", "DZXX"})}));
@@ -132,7 +132,7 @@ void TestXingTaiPage::straightRowsFromPatternLists()
     QCOMPARE(m_messages->lastText(), name("数据重复录入，请重新点选！"));
 }
 
-void TestXingTaiPage::groupRowsFromCombos()
+void TestShapesPage::groupRowsFromCombos()
 {
     chooseGroup(0, name("3大1小"));
     chooseGroup(0, name("3大1小"));
@@ -159,7 +159,7 @@ void TestXingTaiPage::groupRowsFromCombos()
                         "ZZDX", "ZZXD"}));
 }
 
-void TestXingTaiPage::deleteFollowsTheCurrentRow()
+void TestShapesPage::deleteFollowsTheCurrentRow()
 {
     const ConditionRows five{list({"直选", "a", "1"}), list({"直选", "b", "2"}), list({"直选", "c", "3"}),
                              list({"直选", "d", "4"}), list({"直选", "e", "5"})};
@@ -192,7 +192,7 @@ void TestXingTaiPage::deleteFollowsTheCurrentRow()
     QCOMPARE(shapes()->rowCount(), 0);
 }
 
-void TestXingTaiPage::contextMenuOfTheShapeList()
+void TestShapesPage::contextMenuOfTheShapeList()
 {
     ConditionModel m;
     m.lv = {list({"直选", "a", "1"}), list({"直选", "b", "2"}), list({"直选", "c", "3"})};
@@ -228,7 +228,7 @@ void TestXingTaiPage::contextMenuOfTheShapeList()
     QCOMPARE(shapes()->rowCount(), 0);
 }
 
-void TestXingTaiPage::positionShapeRows()
+void TestShapesPage::positionShapeRows()
 {
     ConditionList* rows = positionShapes();
     QCOMPARE(rows->rowCount(), 81);
@@ -253,7 +253,7 @@ void TestXingTaiPage::positionShapeRows()
     QCOMPARE(m.lv_dwxt, list({"///|"}));
 }
 
-void TestXingTaiPage::positionShapeMenu()
+void TestShapesPage::positionShapeMenu()
 {
     ConditionModel m;
     m.lv_dwxt = list({"////", "//||"}); // rows 1 and 5
@@ -287,7 +287,7 @@ void TestXingTaiPage::positionShapeMenu()
     QVERIFY(m.lv_dwxt.isEmpty());
 }
 
-void TestXingTaiPage::previousDrawLabels()
+void TestShapesPage::previousDrawLabels()
 {
     auto* period = child<ClickableLabel>(m_page, QStringLiteral("lbl_dwxt_qihao"));
     auto* digits = child<ClickableLabel>(m_page, QStringLiteral("lbl_dwxt_haoma"));
@@ -322,14 +322,14 @@ void TestXingTaiPage::previousDrawLabels()
     QCOMPARE(period->text(), QStringLiteral("20230101-001"));
     QCOMPARE(digits->text(), QStringLiteral("8765"));
 
-    QSignalSpy opened(m_page, &XingTaiPage::drawInformationRequested);
+    QSignalSpy opened(m_page, &ShapesPage::drawInformationRequested);
     QTest::mouseDClick(period, Qt::LeftButton);
     QCOMPARE(opened.count(), 1);
 }
 
-void TestXingTaiPage::pageClear()
+void TestShapesPage::pageClear()
 {
-    ConditionModel m = RandomModel::seeded(RandomModel::randomizeXingTai, 7);
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeShapesPage, 7);
     m.lv = {list({"直选", "大大大大", "大大大大"})};
     m.lv_dwxt = list({"////", "\\\\\\\\"});
     m.cb_xtrc = false;
@@ -357,7 +357,7 @@ void TestXingTaiPage::pageClear()
     QVERIFY(read.lv_dwxt.isEmpty());
 }
 
-void TestXingTaiPage::captionsWhole()
+void TestShapesPage::captionsWhole()
 {
     auto* tabs = child<QTabWidget>(m_page, QStringLiteral("tab_xingtai"));
     for (int t = 0; t < tabs->count(); ++t) {
@@ -369,5 +369,5 @@ void TestXingTaiPage::captionsWhole()
     }
 }
 
-QTEST_MAIN(TestXingTaiPage)
-#include "tst_xingtai_page.moc"
+QTEST_MAIN(TestShapesPage)
+#include "tst_shapes_page.moc"

@@ -4,7 +4,7 @@
 #include "PageTestHelpers.h"
 #include "PageTestKit.h"
 #include "RandomModel.h"
-#include "pages/shapes/BuChongTiaoJianPage.h"
+#include "pages/shapes/SupplementPage.h"
 #include "widgets/ConditionList.h"
 #include "widgets/UpDownButtons.h"
 
@@ -23,7 +23,7 @@
 using namespace PageTest;
 using namespace PageTestKit;
 
-class TestBuChongTiaoJianPage : public PageTestCase<BuChongTiaoJianPage>
+class TestSupplementPage : public PageTestCase<SupplementPage>
 {
     Q_OBJECT
 
@@ -70,12 +70,12 @@ private:
     }
 };
 
-void TestBuChongTiaoJianPage::roundTrip()
+void TestSupplementPage::roundTrip()
 {
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeBuChongTiaoJian);
+    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeSupplementPage);
 }
 
-void TestBuChongTiaoJianPage::startState()
+void TestSupplementPage::startState()
 {
     ConditionModel other;
     other.cb_ym_rc = false;
@@ -122,7 +122,7 @@ void TestBuChongTiaoJianPage::startState()
     QCOMPARE(columns, list({"定位容错内容", "断组操作方式", "附加值"}));
 }
 
-void TestBuChongTiaoJianPage::positionToleranceAdd_data()
+void TestSupplementPage::positionToleranceAdd_data()
 {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QString>("mode");
@@ -146,7 +146,7 @@ void TestBuChongTiaoJianPage::positionToleranceAdd_data()
                                   << "1" << QStringList{} << list({"5/*/*/*", "1-1", "删除"});
 }
 
-void TestBuChongTiaoJianPage::positionToleranceAdd()
+void TestSupplementPage::positionToleranceAdd()
 {
     QFETCH(QStringList, fields);
     QFETCH(QString, mode);
@@ -183,7 +183,7 @@ void TestBuChongTiaoJianPage::positionToleranceAdd()
     QCOMPARE(fieldTexts("fe_dwrc"), fields);
 }
 
-void TestBuChongTiaoJianPage::positionToleranceKeepsOrEmptiesFields()
+void TestSupplementPage::positionToleranceKeepsOrEmptiesFields()
 {
     get<QCheckBox>(QStringLiteral("cb_dwrc"))->setChecked(false);
     setFields("fe_dwrc", list({"1", "2", "", ""}));
@@ -210,7 +210,7 @@ void TestBuChongTiaoJianPage::positionToleranceKeepsOrEmptiesFields()
     QCOMPARE(get<QLineEdit>(QStringLiteral("fe_dwrc_rc_1"))->text(), QStringLiteral("4"));
 }
 
-void TestBuChongTiaoJianPage::paste_data()
+void TestSupplementPage::paste_data()
 {
     QTest::addColumn<QString>("fieldsName");
     QTest::addColumn<QString>("button");
@@ -236,7 +236,7 @@ void TestBuChongTiaoJianPage::paste_data()
                                      << "012 345" << before << true;
 }
 
-void TestBuChongTiaoJianPage::paste()
+void TestSupplementPage::paste()
 {
     QFETCH(QString, fieldsName);
     QFETCH(QString, button);
@@ -254,7 +254,7 @@ void TestBuChongTiaoJianPage::paste()
         QCOMPARE(m_messages->lastText(), name("粘贴的内容有误，请检查！"));
 }
 
-void TestBuChongTiaoJianPage::splitGroupAdd()
+void TestSupplementPage::splitGroupAdd()
 {
     auto* rows = get<ConditionList>(QStringLiteral("lv_duanzu"));
     // All fields empty: nothing, silently.
@@ -281,7 +281,7 @@ void TestBuChongTiaoJianPage::splitGroupAdd()
         QVERIFY(!get<QCheckBox>(QStringLiteral("cb_duanzu_") + QString::number(i))->isChecked());
 }
 
-void TestBuChongTiaoJianPage::positionDigitsAdd()
+void TestSupplementPage::positionDigitsAdd()
 {
     get<QTabWidget>(QStringLiteral("tab_buchong"))->setCurrentIndex(1);
     auto* rows = get<ConditionList>(QStringLiteral("lv_ym"));
@@ -299,7 +299,7 @@ void TestBuChongTiaoJianPage::positionDigitsAdd()
     QCOMPARE(m_messages->count(), 0);
 }
 
-void TestBuChongTiaoJianPage::deleteRules()
+void TestSupplementPage::deleteRules()
 {
     const ConditionRows five{list({"1", "x", "y"}), list({"2", "x", "y"}), list({"3", "x", "y"}),
                              list({"4", "x", "y"}), list({"5", "x", "y"})};
@@ -341,7 +341,7 @@ void TestBuChongTiaoJianPage::deleteRules()
     QCOMPARE(QuestionBox::askedCount(), 0);
 }
 
-void TestBuChongTiaoJianPage::shapeSums()
+void TestSupplementPage::shapeSums()
 {
     get<QTabWidget>(QStringLiteral("tab_buchong"))->setCurrentIndex(1);
     auto* box = get<QCheckBox>(QStringLiteral("cb_a_xthz_0"));
@@ -381,9 +381,9 @@ void TestBuChongTiaoJianPage::shapeSums()
     QCOMPARE(get<QLineEdit>(QStringLiteral("fe_jshz_3"))->text(), QStringLiteral("34"));
 }
 
-void TestBuChongTiaoJianPage::pageClear()
+void TestSupplementPage::pageClear()
 {
-    ConditionModel m = RandomModel::seeded(RandomModel::randomizeBuChongTiaoJian, 11);
+    ConditionModel m = RandomModel::seeded(RandomModel::randomizeSupplementPage, 11);
     m.lv_dwrc = {list({"1/*/*/*", "0-0", "删除"})};
     m.cb_a_xthz[1] = false;
     m_page->showFrom(m);
@@ -421,7 +421,7 @@ void TestBuChongTiaoJianPage::pageClear()
     QCOMPARE(get<QComboBox>(QStringLiteral("cbx_dwrc"))->currentText(), name("定"));
 }
 
-void TestBuChongTiaoJianPage::fullClear()
+void TestSupplementPage::fullClear()
 {
     setFields("fe_dwrc", list({"1", "2", "3", "4"}));
     setFields("fe_duanzu", list({"5", "6", "7", "8"}));
@@ -442,7 +442,7 @@ void TestBuChongTiaoJianPage::fullClear()
     QCOMPARE(get<QLineEdit>(QStringLiteral("fe_dwrc_rc_1"))->text(), QStringLiteral("0"));
 }
 
-void TestBuChongTiaoJianPage::captionsWhole()
+void TestSupplementPage::captionsWhole()
 {
     auto* tabs = get<QTabWidget>(QStringLiteral("tab_buchong"));
     for (int t = 0; t < tabs->count(); ++t) {
@@ -454,5 +454,5 @@ void TestBuChongTiaoJianPage::captionsWhole()
     }
 }
 
-QTEST_MAIN(TestBuChongTiaoJianPage)
-#include "tst_buchong_page.moc"
+QTEST_MAIN(TestSupplementPage)
+#include "tst_supplement_page.moc"

@@ -1,8 +1,8 @@
 #include "BankerEditPanel.h"
 #include "DigitPanel.h"
-#include "HechaPanel.h"
 #include "Keypad.h"
 #include "MessageRecorder.h"
+#include "SumDifferencePanel.h"
 #include "SumsPanel.h"
 #include "widgets/ConditionList.h"
 
@@ -120,7 +120,7 @@ void TstKeypadPanels::hechaPanel()
     QWidget host;
     QLineEdit field;
     QCheckBox counted;
-    auto* panel = new HechaPanel(&field, &counted, &host);
+    auto* panel = new SumDifferencePanel(&field, &counted, &host);
     for (int d : {0, 1, 2, 3})
         press(panel, QStringLiteral("pbsz_%1").arg(d));
     panel->findChild<QCheckBox*>(QStringLiteral("cb_cs_1"))->setChecked(true);
@@ -131,7 +131,7 @@ void TstKeypadPanels::hechaPanel()
     QCOMPARE(field.text(), QStringLiteral("0123=12:1"));
     QVERIFY(counted.isChecked());
     // Opened again on that field, the panel shows its entry.
-    auto* again = new HechaPanel(&field, &counted, &host);
+    auto* again = new SumDifferencePanel(&field, &counted, &host);
     QCOMPARE(again->field()->text(), QStringLiteral("0123"));
     QVERIFY(again->findChild<QCheckBox*>(QStringLiteral("cb_cs_2"))->isChecked());
     again->findChild<QCheckBox*>(QStringLiteral("cb_cs_2"))->setChecked(false);
@@ -143,7 +143,7 @@ void TstKeypadPanels::hechaPanelRefusesWithoutCounts()
     QWidget host;
     QLineEdit field;
     QCheckBox counted;
-    auto* panel = new HechaPanel(&field, &counted, &host);
+    auto* panel = new SumDifferencePanel(&field, &counted, &host);
     panel->show();
     press(panel, QStringLiteral("pbsz_4"));
     press(panel, QStringLiteral("PushButton1_0"));

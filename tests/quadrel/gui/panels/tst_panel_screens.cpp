@@ -1,7 +1,6 @@
 #include "BankerBatch.h"
 #include "BankerEditPanel.h"
 #include "DigitPanel.h"
-#include "HechaPanel.h"
 #include "MultiSetPanel.h"
 #include "PairCodeWindow.h"
 #include "PositionDigitsBatch.h"
@@ -10,6 +9,7 @@
 #include "ScreenCheck.h"
 #include "ShapePanel.h"
 #include "SplitGroupBatch.h"
+#include "SumDifferencePanel.h"
 #include "SumsPanel.h"
 #include "numbers/MultiLineField.h"
 #include "widgets/ConditionList.h"
@@ -82,7 +82,7 @@ private slots:
         QLineEdit hecha;
         hecha.setText(u"0123=12:1"_s);
         QCheckBox counted;
-        shoot(new HechaPanel(&hecha, &counted, nullptr), u"Form24"_s);
+        shoot(new SumDifferencePanel(&hecha, &counted, nullptr), u"Form24"_s);
         QLineEdit sums;
         sums.setText(u"3 10 12 "_s);
         shoot(new SumsPanel(&sums, nullptr), u"Form30"_s);

@@ -1,6 +1,6 @@
 #include "RandomModel.h"
 
-void RandomModel::randomizeRenErMa(ConditionModel& m, QRandomGenerator& rng)
+void RandomModel::randomizeAnyPairPage(ConditionModel& m, QRandomGenerator& rng)
 {
     m.fe_sha2ma = lines(rng);
     m.fe_ding2ma = lines(rng);

@@ -1,6 +1,6 @@
 #include "RandomModel.h"
 
-void RandomModel::randomizeRenSanMa(ConditionModel& m, QRandomGenerator& rng)
+void RandomModel::randomizeAnyTriplePage(ConditionModel& m, QRandomGenerator& rng)
 {
     m.fe_sha3ma = lines(rng);
     m.fe_ding3ma = lines(rng);

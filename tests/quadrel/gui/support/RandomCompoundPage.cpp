@@ -1,6 +1,6 @@
 #include "RandomModel.h"
 
-void RandomModel::randomizeDuoXiangShi(ConditionModel& m, QRandomGenerator& rng)
+void RandomModel::randomizeCompoundPage(ConditionModel& m, QRandomGenerator& rng)
 {
     m.fe_ljfs = lines(rng);
     m.rb_fs = rng.bounded(2);

@@ -27,14 +27,14 @@ ConditionModel seeded(Randomizer randomize, quint32 seed, ConditionModel base = 
 
 void randomizeMainArea(ConditionModel& m, QRandomGenerator& rng);
 void randomizeQuickPanel(ConditionModel& m, QRandomGenerator& rng);
-void randomizeHaoma(ConditionModel& m, QRandomGenerator& rng);
-void randomizeDuoXiangShi(ConditionModel& m, QRandomGenerator& rng);
-void randomizeRenErMa(ConditionModel& m, QRandomGenerator& rng);
-void randomizeRenSanMa(ConditionModel& m, QRandomGenerator& rng);
-void randomizeTeShuTiaoJian(ConditionModel& m, QRandomGenerator& rng);
-void randomizeDingWeiErMa(ConditionModel& m, QRandomGenerator& rng);
-void randomizeDingWeiSanMa(ConditionModel& m, QRandomGenerator& rng);
-void randomizeGuanXi(ConditionModel& m, QRandomGenerator& rng);
-void randomizeXingTai(ConditionModel& m, QRandomGenerator& rng);
-void randomizeBuChongTiaoJian(ConditionModel& m, QRandomGenerator& rng);
+void randomizeNumbersPage(ConditionModel& m, QRandomGenerator& rng);
+void randomizeCompoundPage(ConditionModel& m, QRandomGenerator& rng);
+void randomizeAnyPairPage(ConditionModel& m, QRandomGenerator& rng);
+void randomizeAnyTriplePage(ConditionModel& m, QRandomGenerator& rng);
+void randomizeSpecialConditionsPage(ConditionModel& m, QRandomGenerator& rng);
+void randomizePositionPairPage(ConditionModel& m, QRandomGenerator& rng);
+void randomizePositionTriplePage(ConditionModel& m, QRandomGenerator& rng);
+void randomizeRelationsPage(ConditionModel& m, QRandomGenerator& rng);
+void randomizeShapesPage(ConditionModel& m, QRandomGenerator& rng);
+void randomizeSupplementPage(ConditionModel& m, QRandomGenerator& rng);
 } // namespace RandomModel

@@ -1,6 +1,6 @@
 #include "RandomModel.h"
 
-void RandomModel::randomizeHaoma(ConditionModel& m, QRandomGenerator& rng)
+void RandomModel::randomizeNumbersPage(ConditionModel& m, QRandomGenerator& rng)
 {
     m.fe_shazhixuan = lines(rng);
     m.rb_s_hm = rng.bounded(2);

@@ -2,7 +2,7 @@
 
 namespace RandomModel {
 
-void randomizeDingWeiErMa(ConditionModel& m, QRandomGenerator& rng)
+void randomizePositionPairPage(ConditionModel& m, QRandomGenerator& rng)
 {
     m.lv_dw2m_s = rows(rng, 2);
     m.lv_dw2m_d = rows(rng, 2);

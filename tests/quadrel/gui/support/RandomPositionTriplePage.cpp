@@ -2,7 +2,7 @@
 
 namespace RandomModel {
 
-void randomizeDingWeiSanMa(ConditionModel& m, QRandomGenerator& rng)
+void randomizePositionTriplePage(ConditionModel& m, QRandomGenerator& rng)
 {
     m.lv_s_dwsanma = rows(rng, 2);
     m.lv_d_dwsanma = rows(rng, 2);

@@ -2,7 +2,7 @@
 
 namespace RandomModel {
 
-void randomizeGuanXi(ConditionModel& m, QRandomGenerator& rng)
+void randomizeRelationsPage(ConditionModel& m, QRandomGenerator& rng)
 {
     for (DigitBoxes* row :
          {&m.cb_zdz, &m.cb_zxz, &m.cb_zwjw, &m.cb_fwjw, &m.cb_hkhw, &m.cb_hkc, &m.cb_hkzh, &m.cb_hkzc})

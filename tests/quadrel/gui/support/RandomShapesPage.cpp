@@ -4,7 +4,7 @@ namespace RandomModel {
 
 // The tab "形  态": the shape list with its tolerance, the checked rows of 定位形态 and its
 // front/back-four choice, switches 27 and 49.
-void randomizeXingTai(ConditionModel& m, QRandomGenerator& rng)
+void randomizeShapesPage(ConditionModel& m, QRandomGenerator& rng)
 {
     m.lv = rows(rng, ListColumns::LvCount);
     m.cb_xtrc = rng.bounded(2) == 1;

@@ -1,7 +1,7 @@
 #include "RandomModel.h"
 #include "model/SpecialShapes.h"
 
-void RandomModel::randomizeTeShuTiaoJian(ConditionModel& m, QRandomGenerator& rng)
+void RandomModel::randomizeSpecialConditionsPage(ConditionModel& m, QRandomGenerator& rng)
 {
     // The tree holds each leaf once, so the model lists a subset in tree order.
     m.TV.clear();

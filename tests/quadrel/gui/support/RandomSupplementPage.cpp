@@ -4,7 +4,7 @@ namespace RandomModel {
 
 // The tab "补充条件": 定位容错, 断组, 定位有码 with its tolerance, the six 合值 families and the
 // switches 28, 35, 36, 43 … 48.
-void randomizeBuChongTiaoJian(ConditionModel& m, QRandomGenerator& rng)
+void randomizeSupplementPage(ConditionModel& m, QRandomGenerator& rng)
 {
     m.lv_dwrc = rows(rng, ListColumns::LvDwrcCount);
     m.lv_duanzu = rows(rng, ListColumns::LvDuanzuCount);

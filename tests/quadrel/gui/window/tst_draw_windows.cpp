@@ -2,8 +2,8 @@
 #include "SpecialPatternViewer.h"
 #include "WindowFixture.h"
 #include "WindowShot.h"
-#include "numbers/TeShuTiaoJianPage.h"
-#include "shapes/XingTaiPage.h"
+#include "numbers/SpecialConditionsPage.h"
+#include "shapes/ShapesPage.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -56,7 +56,7 @@ void TestDrawWindows::manualDrawEntry()
     WindowFixture fixture;
     QVERIFY(fixture.window().initialize());
     const QByteArray iniBefore = readBytes(fixture.dir().iniPath());
-    emit fixture.window().findChild<XingTaiPage*>()->drawInformationRequested();
+    emit fixture.window().findChild<ShapesPage*>()->drawInformationRequested();
     auto* entry = fixture.find<DrawEntryDialog>(u"frmKaiJiangXinXi"_s);
     QVERIFY(entry);
     QCOMPARE(entry->datePart()->text(), QDate::currentDate().toString(u"yyyyMMdd"_s));
@@ -95,7 +95,7 @@ void TestDrawWindows::viewerSavesOnlyWhenAsked()
         data.write("0000\r\n1111\r\n2222\r\n3333\r\n4444\r\n5555\r\n6666\r\n7777\r\n8888\r\n9999\r\n");
     }
     const QByteArray before = readBytes(path);
-    emit fixture.window().findChild<TeShuTiaoJianPage*>()->specialNumbersRequested(u"四星四同-AAAA"_s);
+    emit fixture.window().findChild<SpecialConditionsPage*>()->specialNumbersRequested(u"四星四同-AAAA"_s);
     auto* viewer = fixture.find<SpecialPatternViewer>(u"frmTeShuXingTai"_s);
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), u"特殊形态——号码查看"_s);
@@ -131,7 +131,7 @@ void TestDrawWindows::viewerStaysOnScreen()
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     fixture.window().resize(400, 300);
     fixture.window().move(available.left() + left, available.top());
-    emit fixture.window().findChild<TeShuTiaoJianPage*>()->specialNumbersRequested(u"四星四同-AAAA"_s);
+    emit fixture.window().findChild<SpecialConditionsPage*>()->specialNumbersRequested(u"四星四同-AAAA"_s);
     auto* viewer = fixture.find<SpecialPatternViewer>(u"frmTeShuXingTai"_s);
     QVERIFY(viewer);
     QVERIFY2(available.contains(viewer->frameGeometry()),
