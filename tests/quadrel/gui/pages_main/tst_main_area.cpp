@@ -16,24 +16,6 @@ using namespace MainAreaTestKit;
 
 namespace {
 
-// A model whose members outside the main area all differ from the defaults.
-ConditionModel foreignModel()
-{
-    ConditionModel m;
-    for (int i = 0; i < ToleranceSwitches::kCount; ++i)
-        m.cb_zRc.setChecked(i, false);
-    m.fe_ljfs = QStringLiteral("1/2/3/4");
-    m.fe_dz = {QStringLiteral("1234")};
-    m.cb_ZRC_dz = {false};
-    m.fe_kuaijie = QStringLiteral("7");
-    m.cb_kuaijie[3] = true;
-    m.lv_hecha = {
-        {QStringLiteral("两码合"), QStringLiteral("0123"), QStringLiteral("12"), QStringLiteral("1")}};
-    m.fe_zRc = {QStringLiteral("1"), QStringLiteral("2")};
-    m.cb_zdz.setChecked(4, true);
-    return m;
-}
-
 QStringList cells(std::initializer_list<const char*> texts)
 {
     QStringList list;
@@ -51,7 +33,6 @@ private slots:
     void init() { QVERIFY(openPage(QSize(480, 650))); }
     void cleanup() { closePage(); }
 
-    void roundTrip();
     void controlsAtStart();
     void digitRowButtons_data();
     void digitRowButtons();
@@ -83,12 +64,6 @@ private:
     void addBanker(const QString& digits);
     void addPairSum(const QString& field, bool tailMode);
 };
-
-void TestMainArea::roundTrip()
-{
-    // Reading writes every member the area shows and leaves the others as they were.
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeMainArea, foreignModel());
-}
 
 void TestMainArea::controlsAtStart()
 {

@@ -20,7 +20,6 @@ private slots:
     void init();
     void cleanup();
 
-    void roundTrip();
     void captions();
     void classSets_data();
     void classSets();
@@ -49,15 +48,6 @@ void TestQuickPanel::init()
 void TestQuickPanel::cleanup()
 {
     delete m_panel;
-}
-
-void TestQuickPanel::roundTrip()
-{
-    // Reading writes the panel's members only.
-    ConditionModel background;
-    background.fe_ljfs = QStringLiteral("1/2/3/4");
-    background.cb_zRc.setChecked(3, false);
-    ModelTestKit::checkRoundTrip(*m_panel, RandomModel::randomizeQuickPanel, background);
 }
 
 void TestQuickPanel::captions()

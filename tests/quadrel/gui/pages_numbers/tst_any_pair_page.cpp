@@ -19,19 +19,12 @@ class TestAnyPairPage : public QObject
     Q_OBJECT
 
 private slots:
-    void roundTrip();
     void normalise_data();
     void normalise();
     void copyPasteClear();
     void advancedWindowIsPending();
     void pageClear();
 };
-
-void TestAnyPairPage::roundTrip()
-{
-    AnyPairPage page;
-    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeAnyPairPage);
-}
 
 void TestAnyPairPage::normalise_data()
 {

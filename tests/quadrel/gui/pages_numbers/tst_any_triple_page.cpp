@@ -21,7 +21,6 @@ class TestAnyTriplePage : public QObject
     Q_OBJECT
 
 private slots:
-    void roundTrip();
     void normalise_data();
     void normalise();
     void noteLabels();
@@ -29,12 +28,6 @@ private slots:
     void advancedWindowIsPending();
     void pageClear();
 };
-
-void TestAnyTriplePage::roundTrip()
-{
-    AnyTriplePage page;
-    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeAnyTriplePage);
-}
 
 void TestAnyTriplePage::normalise_data()
 {

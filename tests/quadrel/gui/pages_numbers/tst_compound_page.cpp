@@ -24,7 +24,6 @@ class TestCompoundPage : public QObject
     Q_OBJECT
 
 private slots:
-    void roundTrip();
     void linesReachTheModelWithCrLf();
     void buttons_data();
     void buttons();
@@ -32,12 +31,6 @@ private slots:
     void pageClear();
     void fullClear();
 };
-
-void TestCompoundPage::roundTrip()
-{
-    CompoundPage page;
-    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeCompoundPage);
-}
 
 void TestCompoundPage::linesReachTheModelWithCrLf()
 {

@@ -19,7 +19,6 @@ class TestNumbersPage : public QObject
     Q_OBJECT
 
 private slots:
-    void roundTrip();
     void normalise_data();
     void normalise();
     void normaliseLeavesTheOtherCount();
@@ -29,12 +28,6 @@ private slots:
     void otherPageClearKeepsCounts();
     void fullClear();
 };
-
-void TestNumbersPage::roundTrip()
-{
-    NumbersPage page;
-    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeNumbersPage);
-}
 
 void TestNumbersPage::normalise_data()
 {

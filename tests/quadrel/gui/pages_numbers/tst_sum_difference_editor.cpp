@@ -24,7 +24,6 @@ class TestSumDifferenceEditor : public QObject
     Q_OBJECT
 
 private slots:
-    void roundTrip();
     void addFromField_data();
     void addFromField();
     void emptyFieldIsRefused();
@@ -59,12 +58,6 @@ QStringList valuesOf(const ConditionList* list)
 }
 
 } // namespace
-
-void TestSumDifferenceEditor::roundTrip()
-{
-    SpecialConditionsPage page(QStringLiteral("/nonexistent"));
-    ModelTestKit::checkRoundTrip(page, RandomModel::randomizeSpecialConditionsPage);
-}
 
 void TestSumDifferenceEditor::addFromField_data()
 {

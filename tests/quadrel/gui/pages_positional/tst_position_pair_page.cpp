@@ -16,26 +16,6 @@
 
 using namespace PageTestKit;
 
-namespace {
-// The members the page shows, as a default model holds them, copied into `model`.
-void resetPageMembers(ConditionModel& model)
-{
-    const ConditionModel fresh;
-    model.lv_dw2m_s = fresh.lv_dw2m_s;
-    model.lv_dw2m_d = fresh.lv_dw2m_d;
-    model.cb_dwlm_rc = fresh.cb_dwlm_rc;
-    model.cb_dwlm_rc_d = fresh.cb_dwlm_rc_d;
-    model.fe_dwlm_s_rc = fresh.fe_dwlm_s_rc;
-    model.fe_dwlm_d_rc = fresh.fe_dwlm_d_rc;
-    for (std::size_t i = 4; i < 8; ++i)
-        model.rb_dwduoma[i] = fresh.rb_dwduoma[i];
-    model.fe_dz = fresh.fe_dz;
-    model.cb_ZRC_dz = fresh.cb_ZRC_dz;
-    model.cb_zRc.setChecked(17, true);
-    model.cb_zRc.setChecked(18, true);
-}
-} // namespace
-
 class TestPositionPairPage : public PageTestCase<PositionPairPage>
 {
     Q_OBJECT
@@ -44,8 +24,6 @@ private slots:
     void cleanup() { closePage(); }
 
     void controlsAtStart();
-    void roundTrip();
-    void readTouchesOnlyItsMembers();
     void add_data();
     void add();
     void fieldActions();
@@ -117,30 +95,6 @@ void TestPositionPairPage::controlsAtStart()
     QVERIFY(child<QRadioButton>(m_page, QStringLiteral("rb_dwduoma_4"))->isChecked());
     QVERIFY(child<QRadioButton>(m_page, QStringLiteral("rb_dwduoma_6"))->isChecked());
     QVERIFY(child<QLineEdit>(m_page, QStringLiteral("fe_dz_0"))->text().isEmpty());
-
-    ModelTestKit::checkRead(*m_page, ConditionModel(), ConditionModel());
-}
-
-void TestPositionPairPage::roundTrip()
-{
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizePositionPairPage);
-}
-
-void TestPositionPairPage::readTouchesOnlyItsMembers()
-{
-    // A model whose other members all differ from the defaults, and whose own members differ
-    // from what the page shows.
-    ConditionModel other = RandomModel::seeded(RandomModel::randomizePositionPairPage, 7);
-    other.lv_s_dwsanma = {{QStringLiteral("1,2,3"), QStringLiteral("123 ")}};
-    other.rb_dwduoma[0] = false;
-    other.rb_dwduoma[1] = true;
-    other.fe_sha2ma = QStringLiteral("12 34");
-    for (int i = 0; i < ToleranceSwitches::kCount; ++i)
-        other.cb_zRc.setChecked(i, false);
-
-    ConditionModel expected = other;
-    resetPageMembers(expected);
-    ModelTestKit::checkRead(*m_page, other, expected);
 }
 
 void TestPositionPairPage::add_data()

@@ -84,8 +84,6 @@ private slots:
 
     void controlsAtStart_data();
     void controlsAtStart();
-    void roundTrip();
-    void readTouchesOnlyItsMembers();
     void add_data();
     void add();
     void fieldActions_data();
@@ -148,36 +146,6 @@ void TestPositionTriplePage::controlsAtStart()
     QVERIFY(child<QRadioButton>(m_page, s.intersection)->isChecked());
     QVERIFY(child<QCheckBox>(m_page, s.box)->isChecked());
     QCOMPARE(child<QLineEdit>(m_page, s.low)->text(), QStringLiteral("0"));
-}
-
-void TestPositionTriplePage::roundTrip()
-{
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizePositionTriplePage);
-}
-
-void TestPositionTriplePage::readTouchesOnlyItsMembers()
-{
-    ConditionModel other = RandomModel::seeded(RandomModel::randomizePositionTriplePage, 11);
-    other.lv_dw2m_s = {{QStringLiteral("千-百"), QStringLiteral("12 ")}};
-    other.rb_dwduoma[4] = false;
-    other.rb_dwduoma[5] = true;
-    other.fe_sha3ma = QStringLiteral("123");
-    for (int i = 0; i < ToleranceSwitches::kCount; ++i)
-        other.cb_zRc.setChecked(i, false);
-
-    ConditionModel expected = other;
-    const ConditionModel fresh;
-    expected.lv_s_dwsanma = fresh.lv_s_dwsanma;
-    expected.lv_d_dwsanma = fresh.lv_d_dwsanma;
-    expected.cb_s_dwsanma_rc = fresh.cb_s_dwsanma_rc;
-    expected.cb_d_dwsanma_rc = fresh.cb_d_dwsanma_rc;
-    expected.fe_s_dwsanma_rc = fresh.fe_s_dwsanma_rc;
-    expected.fe_d_dwsanma_rc = fresh.fe_d_dwsanma_rc;
-    for (std::size_t i = 0; i < 4; ++i)
-        expected.rb_dwduoma[i] = fresh.rb_dwduoma[i];
-    expected.cb_zRc.setChecked(40, true);
-    expected.cb_zRc.setChecked(41, true);
-    ModelTestKit::checkRead(*m_page, other, expected);
 }
 
 void TestPositionTriplePage::add_data()

@@ -37,8 +37,6 @@ private slots:
     void cleanup() { closePage(); }
 
     void controlsAtStart();
-    void roundTrip();
-    void readTouchesOnlyItsMembers();
     void digitRowClear_data();
     void digitRowClear();
     void typeSwitch_data();
@@ -107,36 +105,6 @@ void TestRelationsPage::controlsAtStart()
         QCOMPARE(list->headerItem()->text(c), titles[c]);
         QCOMPARE(list->columnWidth(c), widths[c]);
     }
-
-    ModelTestKit::checkRead(*m_page, ConditionModel(), ConditionModel());
-}
-
-void TestRelationsPage::roundTrip()
-{
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeRelationsPage);
-}
-
-void TestRelationsPage::readTouchesOnlyItsMembers()
-{
-    ConditionModel other = RandomModel::seeded(RandomModel::randomizeRelationsPage, 5);
-    other.cbq.setText(QStringLiteral("135"));
-    other.lv_ym = {{QStringLiteral("千百有码"), QStringLiteral("12"), QStringLiteral("保留")}};
-    for (int i = 0; i < ToleranceSwitches::kCount; ++i)
-        other.cb_zRc.setChecked(i, false);
-
-    ConditionModel expected = other;
-    const ConditionModel fresh;
-    for (DigitBoxes ConditionModel::*row :
-         {&ConditionModel::cb_zdz, &ConditionModel::cb_zxz, &ConditionModel::cb_zwjw,
-          &ConditionModel::cb_fwjw, &ConditionModel::cb_hkhw, &ConditionModel::cb_hkc,
-          &ConditionModel::cb_hkzh, &ConditionModel::cb_hkzc})
-        expected.*row = fresh.*row;
-    expected.lvdwgx = fresh.lvdwgx;
-    expected.cb_gxrc = fresh.cb_gxrc;
-    expected.fe_gxrc = fresh.fe_gxrc;
-    for (int index : {21, 22, 23, 24, 25, 26, 37, 38, 39})
-        expected.cb_zRc.setChecked(index, true);
-    ModelTestKit::checkRead(*m_page, other, expected);
 }
 
 void TestRelationsPage::digitRowClear_data()

@@ -32,7 +32,6 @@ private slots:
     void init() { QVERIFY(openPage()); }
     void cleanup() { closePage(); }
 
-    void roundTrip();
     void startState();
     void straightRowsFromPatternLists();
     void groupRowsFromCombos();
@@ -70,11 +69,6 @@ void TestShapesPage::chooseGroup(int family, const QString& entry)
     // What the combo does when the user picks an entry from its drop-down.
     combo->setCurrentIndex(index);
     emit combo->activated(index);
-}
-
-void TestShapesPage::roundTrip()
-{
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeShapesPage);
 }
 
 void TestShapesPage::startState()

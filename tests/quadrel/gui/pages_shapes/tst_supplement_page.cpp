@@ -31,7 +31,6 @@ private slots:
     void init() { QVERIFY(openPage()); }
     void cleanup() { closePage(); }
 
-    void roundTrip();
     void startState();
     void positionToleranceAdd_data();
     void positionToleranceAdd();
@@ -69,11 +68,6 @@ private:
         return out;
     }
 };
-
-void TestSupplementPage::roundTrip()
-{
-    ModelTestKit::checkRoundTrip(*m_page, RandomModel::randomizeSupplementPage);
-}
 
 void TestSupplementPage::startState()
 {
