@@ -45,7 +45,7 @@ struct CombinationRule
 {
     GroupMask strict = 0;
     GroupMask counted = 0;
-    ToleranceRangeField overall;
+    ToleranceRange overall;
 
     bool keeps(GroupMask failed, GroupMask off = 0) const
     {

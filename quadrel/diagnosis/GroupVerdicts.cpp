@@ -37,7 +37,7 @@ GroupVerdicts::GroupVerdicts(const ConditionModel& model, const RunContext& cont
         verdict.tally = std::move(tally);
         m_groups.append(std::move(verdict));
     }
-    m_rule = combinationRuleOf(m_groups, ToleranceRangeField::fromFields(model.fe_zRc[0], model.fe_zRc[1]));
+    m_rule = combinationRuleOf(m_groups, ToleranceRange::fromFields(model.fe_zRc[0], model.fe_zRc[1]));
 }
 
 std::vector<GroupMask> GroupVerdicts::failureMasks() const

@@ -54,8 +54,7 @@ private:
 };
 
 // The rule of a list of active groups with these marks and the overall range.
-template <typename Groups>
-CombinationRule combinationRuleOf(const Groups& groups, ToleranceRangeField overall)
+template <typename Groups> CombinationRule combinationRuleOf(const Groups& groups, ToleranceRange overall)
 {
     CombinationRule rule;
     rule.overall = overall;

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString rangeText(ToleranceRangeField range)
+QString rangeText(ToleranceRange range)
 {
     return QString::number(range.low) + u'-' + QString::number(range.high);
 }
