@@ -15,8 +15,8 @@ class BacktestTable : public QAbstractTableModel
 public:
     enum class Kind
     {
-        Draws,  // 期号, 开奖号码, 注数, 命中
-        Groups, // 指标编号, 主类型, 通过次数, 通过率, 当前遗漏, 最大遗漏
+        Draws, // 期号, 开奖号码, 注数, 命中, 杀错条件, 独杀条件
+        Groups, // 指标编号, 主类型, 通过次数, 通过率, 当前遗漏, 最大遗漏, 杀错次数, 独杀次数
     };
 
     explicit BacktestTable(Kind kind, QObject* parent = nullptr);
@@ -38,6 +38,5 @@ public:
 
 private:
     Kind m_kind;
-    QList<DrawOutcome> m_draws;
-    QList<GroupRecord> m_groups;
+    BacktestResult m_result; // the draws' group masks need the group records to be named
 };

@@ -41,7 +41,7 @@ QString row(const QTableView& view, int r)
     QStringList cells;
     for (int c = 0; c < view.model()->columnCount(); ++c)
         cells.append(view.model()->index(r, c).data().toString());
-    return cells.join(u' ');
+    return cells.join(u'|');
 }
 
 QByteArray readAll(const QString& fileName)
@@ -85,11 +85,16 @@ private slots:
         QTest::addColumn<QStringList>("groups");
         QTest::addColumn<int>("hits");
 
-        const QStringList allDraws{u"20240301-011 51562 8100 未中"_s, u"20240301-012 07345 8100 中"_s,
-                                   u"20240301-013 90702 8820 中"_s,   u"20240301-014 20009 8820 未中"_s,
-                                   u"20240301-015 41002 8820 未中"_s, u"20240301-016 61234 8100 未中"_s};
-        const QStringList allGroups{u"1-1 定位 3 50.00% 2 2"_s, u"1-2 定位 4 66.67% 0 2"_s,
-                                    u"1-4 定位 3 50.00% 0 1"_s, u"1-48 定位形态 3 50.00% 1 1"_s};
+        // Cells joined by "|"; the last two name the groups that removed the winning number and
+        // those that alone lost it.
+        const QStringList allDraws{u"20240301-011|51562|8100|未中|1-1 1-4 1-48|"_s,
+                                   u"20240301-012|07345|8100|中||"_s,
+                                   u"20240301-013|90702|8820|中||"_s,
+                                   u"20240301-014|20009|8820|未中|1-2|1-2"_s,
+                                   u"20240301-015|41002|8820|未中|1-1 1-2 1-4|"_s,
+                                   u"20240301-016|61234|8100|未中|1-1 1-48|1-1 1-48"_s};
+        const QStringList allGroups{u"1-1|定位|3|50.00%|2|2|3|1"_s, u"1-2|定位|4|66.67%|0|2|2|1"_s,
+                                    u"1-4|定位|3|50.00%|0|1|2|0"_s, u"1-48|定位形态|3|50.00%|1|1|2|1"_s};
         QTest::newRow("every draw after the context")
             << 0 << 2.0 << 10000.0
             << u"测试期数：6 命中：2 命中率：33.33% 平均注数：8460.00\n最长连续未中：3 当前连续未中：3\n"
@@ -100,8 +105,8 @@ private slots:
             << u"测试期数：3 命中：0 命中率：0.00% 平均注数：8580.00\n最长连续未中：3 当前连续未中：3\n"
                u"投入：12870 元 奖金：0 元 盈亏：-12870 元（单注金额 0.50 元，单倍奖金 9800 元）"_s
             << allDraws.mid(3)
-            << QStringList{u"1-1 定位 1 33.33% 2 2"_s, u"1-2 定位 1 33.33% 0 2"_s, u"1-4 定位 2 66.67% 0 1"_s,
-                           u"1-48 定位形态 1 33.33% 1 1"_s}
+            << QStringList{u"1-1|定位|1|33.33%|2|2|2|1"_s, u"1-2|定位|1|33.33%|0|2|2|1"_s,
+                           u"1-4|定位|2|66.67%|0|1|1|0"_s, u"1-48|定位形态|1|33.33%|1|1|1|1"_s}
             << 0;
     }
     void handCheckedHistory()
@@ -245,21 +250,22 @@ private slots:
         FileDialog::setNextPath(drawsFile);
         window.findChild<QPushButton*>(u"cmd_daochu_zhuqi"_s)->click();
         QCOMPARE(FileDialog::lastTitle(), u"导出逐期结果"_s);
-        QCOMPARE(readAll(drawsFile),
-                 QByteArray("\xEF\xBB\xBF") + u"期号,开奖号码,注数,命中\r\n"
-                                              u"20240301-014,20009,8820,未中\r\n"
-                                              u"20240301-015,41002,8820,未中\r\n"
-                                              u"20240301-016,61234,8100,未中\r\n"_s.toUtf8());
+        QCOMPARE(readAll(drawsFile), QByteArray("\xEF\xBB\xBF") +
+                                         u"期号,开奖号码,注数,命中,杀错条件,独杀条件\r\n"
+                                         u"20240301-014,20009,8820,未中,1-2,1-2\r\n"
+                                         u"20240301-015,41002,8820,未中,1-1 1-2 1-4,\r\n"
+                                         u"20240301-016,61234,8100,未中,1-1 1-48,1-1 1-48\r\n"_s.toUtf8());
 
         const QString groupsFile = folder.filePath(u"条件.csv"_s);
         FileDialog::setNextPath(groupsFile);
         window.findChild<QPushButton*>(u"cmd_daochu_tiaojian"_s)->click();
         QCOMPARE(readAll(groupsFile),
-                 QByteArray("\xEF\xBB\xBF") + u"指标编号,主类型,通过次数,通过率,当前遗漏,最大遗漏\r\n"
-                                              u"1-1,定位,1,33.33%,2,2\r\n"
-                                              u"1-2,定位,1,33.33%,0,2\r\n"
-                                              u"1-4,定位,2,66.67%,0,1\r\n"
-                                              u"1-48,定位形态,1,33.33%,1,1\r\n"_s.toUtf8());
+                 QByteArray("\xEF\xBB\xBF") +
+                     u"指标编号,主类型,通过次数,通过率,当前遗漏,最大遗漏,杀错次数,独杀次数\r\n"
+                     u"1-1,定位,1,33.33%,2,2,2,1\r\n"
+                     u"1-2,定位,1,33.33%,0,2,2,1\r\n"
+                     u"1-4,定位,2,66.67%,0,1,1,0\r\n"
+                     u"1-48,定位形态,1,33.33%,1,1,1,1\r\n"_s.toUtf8());
         QCOMPARE(messages.count(), 0);
 
         // Cancelled dialog: nothing written. Unwritable place: said so, nothing half written.

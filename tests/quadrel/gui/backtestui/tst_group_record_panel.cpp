@@ -57,13 +57,14 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("whole history")
             << 0 << u"最近 6 期开奖（20240301-011 至 20240301-016），各条件单独检验："_s
-            << QStringList{u"1-1 定位 3 50.00% 2 2"_s, u"1-2 定位 4 66.67% 0 2"_s, u"1-4 定位 3 50.00% 0 1"_s,
-                           u"1-48 定位形态 3 50.00% 1 1"_s};
+            << QStringList{u"1-1 定位 3 50.00% 2 2 3 1"_s, u"1-2 定位 4 66.67% 0 2 2 1"_s,
+                           u"1-4 定位 3 50.00% 0 1 2 0"_s, u"1-48 定位形态 3 50.00% 1 1 2 1"_s};
         QTest::newRow("last three") << 3
                                     << u"最近 3 期开奖（20240301-014 至 20240301-016），各条件单独检验："_s
-                                    << QStringList{u"1-1 定位 1 33.33% 2 2"_s, u"1-2 定位 1 33.33% 0 2"_s,
-                                                   u"1-4 定位 2 66.67% 0 1"_s,
-                                                   u"1-48 定位形态 1 33.33% 1 1"_s};
+                                    << QStringList{u"1-1 定位 1 33.33% 2 2 2 1"_s,
+                                                   u"1-2 定位 1 33.33% 0 2 2 1"_s,
+                                                   u"1-4 定位 2 66.67% 0 1 1 0"_s,
+                                                   u"1-48 定位形态 1 33.33% 1 1 1 1"_s};
     }
     void handCheckedRecords()
     {
@@ -100,10 +101,10 @@ private slots:
         QSignalSpy shown(&panel, &GroupRecordPanel::recordsShown);
         panel.showFor(BacktestFixture::handCheckedModel());
         QVERIFY(shown.wait(60000));
-        QCOMPARE(shownRows(panel).value(0), u"1-1 定位 3 50.00% 2 2"_s);
+        QCOMPARE(shownRows(panel).value(0), u"1-1 定位 3 50.00% 2 2 3 1"_s);
         panel.findChild<QSpinBox*>(u"fe_jilu_qishu"_s)->setValue(3);
         QVERIFY(shown.wait(60000));
-        QCOMPARE(shownRows(panel).value(0), u"1-1 定位 1 33.33% 2 2"_s);
+        QCOMPARE(shownRows(panel).value(0), u"1-1 定位 1 33.33% 2 2 2 1"_s);
     }
 
     // Nobody asked for the records, so a short or missing history is said in the panel only.
