@@ -261,6 +261,7 @@ bool MainWindow::runFilter()
     m_result->runButton()->setEnabled(false);
     m_resultCommands->blockPanel()->close();
     m_runModel = model;
+    m_runContext = context;
     return m_run.start(model, context);
 }
 

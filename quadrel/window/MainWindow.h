@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 class HistoryPage;
 class QAction;
@@ -126,6 +127,7 @@ private:
     void openGroupToStraight();
     void showQuickIntersection();
     void openBacktest();
+    void openNumberTrace();
     void openResultSorting();
     void editPromotion();
     void editSettings();
@@ -138,7 +140,8 @@ private:
     Skins m_skins;
     ConditionPages m_pages;
     RunController m_run;
-    ConditionModel m_runModel; // the conditions of the run on its way or last finished
+    ConditionModel m_runModel;              // the conditions of the run on its way or last finished
+    std::optional<RunContext> m_runContext; // and its draws and files; none before the first run
     DrawCache m_drawCache;
 
     QTabWidget* m_tabs = nullptr;

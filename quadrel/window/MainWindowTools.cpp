@@ -5,6 +5,7 @@
 #include "GroupToStraightDialog.h"
 #include "MainWindow.h"
 #include "Notice.h"
+#include "NumberTraceDialog.h"
 #include "PanelWiring.h"
 #include "PromotionEditor.h"
 #include "QuickIntersectionWindow.h"
@@ -52,6 +53,18 @@ void MainWindow::openBacktest()
     auto* window = new BacktestWindow(m_pages.read(), m_programDir, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void MainWindow::openNumberTrace()
+{
+    // The trace explains the result on screen: the conditions and draws of the last run.
+    if (!m_runContext) {
+        Notice::info(u"请先计算，再追踪号码。"_s);
+        return;
+    }
+    auto* dialog = new NumberTraceDialog(m_runModel, *m_runContext, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void MainWindow::editSettings()

@@ -151,8 +151,8 @@ void TestCommands::toolBarAndMenusInOrder()
     QCOMPARE(captions(menus.at(1)->menu()->actions()),
              QStringList({u"清空条件"_s, u"复制号码(&C)"_s, u"剪切号码(&T)"_s, u"粘贴号码(&P)"_s, u"全选"_s,
                           u"-"_s, u"清空所有条件"_s}));
-    QCOMPARE(captions(fixture.window().resultCommands()->resultMenu()->actions()).mid(0, 4),
-             QStringList({u"复制号码(&C)"_s, u"剪切号码(&T)"_s, u"粘贴号码(&P)"_s, u"-"_s}));
+    QCOMPARE(captions(fixture.window().resultCommands()->resultMenu()->actions()).mid(0, 5),
+             QStringList({u"复制号码(&C)"_s, u"剪切号码(&T)"_s, u"粘贴号码(&P)"_s, u"号码追踪…"_s, u"-"_s}));
 }
 
 void TestCommands::enablingFollowsOneRule_data()
