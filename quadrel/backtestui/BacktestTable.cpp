@@ -1,5 +1,7 @@
 #include "BacktestTable.h"
 
+#include "TableCsv.h"
+
 #include <QColor>
 
 using namespace Qt::StringLiterals;
@@ -9,15 +11,6 @@ namespace {
 QString percent(int part, int whole)
 {
     return QString::number(whole > 0 ? 100.0 * part / whole : 0.0, 'f', 2) + u'%';
-}
-
-QString csvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u"\""_s, u"\"\""_s);
-    return u'"' + quoted + u'"';
 }
 
 } // namespace
@@ -124,15 +117,5 @@ QVariant BacktestTable::headerData(int section, Qt::Orientation orientation, int
 
 QByteArray BacktestTable::csv() const
 {
-    QString text;
-    const QStringList names = header();
-    for (int column = 0; column < names.size(); ++column)
-        text += (column ? u","_s : QString()) + csvField(names.at(column));
-    text += u"\r\n"_s;
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int column = 0; column < names.size(); ++column)
-            text += (column ? u","_s : QString()) + csvField(cell(row, column));
-        text += u"\r\n"_s;
-    }
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    return tableCsv(*this);
 }

@@ -32,8 +32,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The table as CSV: UTF-8 with a byte-order mark (spreadsheets then read the Chinese
-    // headers right), CR LF line ends, fields quoted where they need it.
+    // The table as CSV (see tableCsv).
     QByteArray csv() const;
 
 private:

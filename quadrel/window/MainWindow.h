@@ -128,6 +128,7 @@ private:
     void showQuickIntersection();
     void openBacktest();
     void openNumberTrace();
+    void openCheckup();
     void openResultSorting();
     void editPromotion();
     void editSettings();

@@ -1,6 +1,7 @@
 // The main window's tool windows: number tools, pick panels and batch forms, the backtest.
 #include "BacktestWindow.h"
 #include "BaseSetPage.h"
+#include "CheckupWindow.h"
 #include "ConditionTargets.h"
 #include "GroupToStraightDialog.h"
 #include "MainWindow.h"
@@ -65,6 +66,18 @@ void MainWindow::openNumberTrace()
     auto* dialog = new NumberTraceDialog(m_runModel, *m_runContext, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
+}
+
+void MainWindow::openCheckup()
+{
+    // 注数 figures are what-ifs of the last run, so they need its draws.
+    if (!m_runContext) {
+        Notice::info(u"请先计算，再做方案体检。"_s);
+        return;
+    }
+    auto* window = new CheckupWindow(m_runModel, *m_runContext, m_programDir, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void MainWindow::editSettings()

@@ -1,0 +1,34 @@
+#include "TableCsv.h"
+
+#include <QAbstractItemModel>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString csvField(const QString& text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u"\""_s, u"\"\""_s);
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+QByteArray tableCsv(const QAbstractItemModel& model)
+{
+    QString text;
+    const int columns = model.columnCount();
+    for (int column = 0; column < columns; ++column)
+        text += (column ? u","_s : QString()) + csvField(model.headerData(column, Qt::Horizontal).toString());
+    text += u"\r\n"_s;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < columns; ++column)
+            text += (column ? u","_s : QString()) + csvField(model.index(row, column).data().toString());
+        text += u"\r\n"_s;
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
