@@ -152,6 +152,7 @@ private slots:
 
         const QString shot = qEnvironmentVariable("QUADREL_BACKTEST_SCREENSHOT");
         if (!shot.isEmpty() && last == 0) {
+            window.resize(1366, 768);
             QVERIFY(window.grab().save(shot));
             window.findChild<QTabWidget*>(u"tab_huice"_s)->setCurrentIndex(2);
             QVERIFY(window.grab().save(QString(shot).replace(u".png"_s, u"_chart.png"_s)));

@@ -107,6 +107,14 @@ private slots:
         }
         QVERIFY(notInResult > 0); // some reasons were compared
         QCOMPARE(messages.count(), 0);
+
+        const QString shot = qEnvironmentVariable("QUADREL_TRACE_SCREENSHOT");
+        if (!shot.isEmpty() && scheme < 0) {
+            QVERIFY(traceToEnd(dialog, u"1002"_s));
+            dialog.resize(1366, 768);
+            dialog.show();
+            QVERIFY(dialog.grab().save(shot));
+        }
     }
 
     // Anything but four digits is refused with one message and leaves the last trace shown.
