@@ -1,8 +1,8 @@
 #include "HeavyScheme.h"
-#include "MessageSink.h"
 #include "backtest/Backtest.h"
 #include "draws/DrawSeries.h"
 #include "run/FilterRun.h"
+#include "util/MessageSink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "CandidateTable.h"
-#include "ContainmentTable.h"
-#include "NumClass_4.h"
-#include "NumberAttributes.h"
+#include "core/CandidateTable.h"
+#include "core/ContainmentTable.h"
+#include "core/NumClass_4.h"
+#include "core/NumberAttributes.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>

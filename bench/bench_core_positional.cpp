@@ -1,5 +1,5 @@
 // Speed of the positional filters: one call on the full 10,000-row table, as the filter run makes it.
-#include "NumClass_4.h"
+#include "core/NumClass_4.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>

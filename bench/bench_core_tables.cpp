@@ -1,7 +1,7 @@
 // Speed of the library's one-time tables and of the set-text helpers on a full 10,000-number set.
-#include "ContainmentTable.h"
-#include "NumClass_4.h"
-#include "NumberAttributes.h"
+#include "core/ContainmentTable.h"
+#include "core/NumClass_4.h"
+#include "core/NumberAttributes.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "HeavyScheme.h"
-#include "MessageSink.h"
 #include "backtest/Backtest.h"
 #include "diagnosis/SchemeCheckup.h"
 #include "diagnosis/SchemeDiagnosis.h"
 #include "draws/DrawSeries.h"
 #include "run/FilterRun.h"
+#include "util/MessageSink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Speed of the advanced pair window's "计算" and of the batch entry forms.
-#include "SplitGroupBatch.h"
 #include "panelrules/BatchLines.h"
 #include "panelrules/GroupHits.h"
+#include "panels/SplitGroupBatch.h"
 #include "setwork/SetText.h"
 #include "widgets/ConditionList.h"
 

@@ -1,8 +1,8 @@
 #include "HeavyScheme.h"
-#include "MessageSink.h"
 #include "model/ConditionModel.h"
 #include "model/SchemeFile.h"
 #include "run/FilterRun.h"
+#include "util/MessageSink.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

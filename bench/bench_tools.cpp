@@ -1,10 +1,10 @@
 // The number tools: the file tool's tolerance intersection over many files, the result sorting
 // window opening on a full result, and the number picture drawn and read back.
-#include "NumberPicture.h"
-#include "ResultSortingDialog.h"
 #include "toolrules/NumberScan.h"
 #include "toolrules/ResultCounts.h"
 #include "toolrules/SetTolerance.h"
+#include "tools/NumberPicture.h"
+#include "tools/ResultSortingDialog.h"
 
 #include <QApplication>
 #include <QRandomGenerator>

@@ -1,12 +1,12 @@
 #include "HeavyScheme.h"
-#include "MainWindow.h"
-#include "MessageSink.h"
-#include "MultiLineField.h"
-#include "ResultArea.h"
-#include "ResultView.h"
-#include "SharedTables.h"
+#include "core/SharedTables.h"
 #include "model/SchemeFile.h"
 #include "setwork/TextLimit.h"
+#include "util/MessageSink.h"
+#include "widgets/MultiLineField.h"
+#include "widgets/ResultView.h"
+#include "window/MainWindow.h"
+#include "window/ResultArea.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "AnnouncementScript.h"
+#include "broadcast/AnnouncementScript.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BroadcastFeedReader.h"
+#include "broadcast/BroadcastFeedReader.h"
 
 #include <QList>
 #include <QString>

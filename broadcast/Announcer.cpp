@@ -1,6 +1,6 @@
-#include "Announcer.h"
+#include "broadcast/Announcer.h"
 
-#include "ClipPlayer.h"
+#include "broadcast/ClipPlayer.h"
 
 #include <QDir>
 

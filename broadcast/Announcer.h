@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnnouncementScript.h"
+#include "broadcast/AnnouncementScript.h"
 
 #include <QObject>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "BroadcastApp.h"
+#include "broadcast/BroadcastApp.h"
 
-#include "BroadcastTray.h"
-#include "Broadcaster.h"
-#include "ClsIcon.h"
-#include "NoticeBoardMotion.h"
-#include "NoticeBoardWindow.h"
-#include "QuestionBox.h"
-#include "compC.h"
+#include "broadcast/BroadcastTray.h"
+#include "broadcast/Broadcaster.h"
+#include "broadcast/NoticeBoardMotion.h"
+#include "broadcast/NoticeBoardWindow.h"
+#include "util/ClsIcon.h"
+#include "util/QuestionBox.h"
+#include "util/compC.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "BroadcastFeedReader.h"
+#include "broadcast/BroadcastFeedReader.h"
 
 std::optional<BroadcastDraw> BroadcastFeedReader::read(const QList<FeedDocument::Row>& rows, QString* error)
 {

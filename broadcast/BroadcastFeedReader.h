@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrawFields.h"
-#include "FeedDocument.h"
+#include "feed/DrawFields.h"
+#include "feed/FeedDocument.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "BroadcastSettings.h"
+#include "broadcast/BroadcastSettings.h"
 
-#include "SystemClass.h"
+#include "util/SystemClass.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "BroadcastTray.h"
+#include "broadcast/BroadcastTray.h"
 
-#include "BroadcastSettings.h"
-#include "ClsIcon.h"
+#include "broadcast/BroadcastSettings.h"
+#include "util/ClsIcon.h"
 
 #include <QMenu>
 #include <QSystemTrayIcon>

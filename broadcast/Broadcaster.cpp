@@ -1,15 +1,15 @@
-#include "Broadcaster.h"
+#include "broadcast/Broadcaster.h"
 
-#include "Announcer.h"
-#include "Clock.h"
-#include "DigitPictures.h"
-#include "FeedDocument.h"
-#include "FeedKeys.h"
-#include "FeedRecordRule.h"
-#include "FetchTimingRule.h"
-#include "HttpFetcher.h"
-#include "PollTimer.h"
-#include "WebAddress.h"
+#include "broadcast/Announcer.h"
+#include "broadcast/DigitPictures.h"
+#include "feed/Clock.h"
+#include "feed/FeedDocument.h"
+#include "feed/FeedRecordRule.h"
+#include "feed/FetchTimingRule.h"
+#include "feed/PollTimer.h"
+#include "util/FeedKeys.h"
+#include "util/HttpFetcher.h"
+#include "util/WebAddress.h"
 
 #include <QDir>
 #include <QUrl>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BoundedLog.h"
-#include "BroadcastFeedReader.h"
-#include "BroadcastSettings.h"
-#include "FeedOutage.h"
-#include "SingleMessage.h"
-#include "SystemClass.h"
+#include "broadcast/BroadcastFeedReader.h"
+#include "broadcast/BroadcastSettings.h"
+#include "feed/BoundedLog.h"
+#include "feed/FeedOutage.h"
+#include "feed/SingleMessage.h"
+#include "util/SystemClass.h"
 
 #include <QObject>
 #include <QString>

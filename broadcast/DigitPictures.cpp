@@ -1,6 +1,6 @@
-#include "DigitPictures.h"
+#include "broadcast/DigitPictures.h"
 
-#include "MathC.h"
+#include "util/MathC.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "MediaClipPlayer.h"
+#include "broadcast/MediaClipPlayer.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "NoticeBoardMotion.h"
+#include "broadcast/NoticeBoardMotion.h"
 
-#include "PollTimer.h"
-#include "Twips.h"
+#include "feed/PollTimer.h"
+#include "util/Twips.h"
 
 NoticeBoardMotion::NoticeBoardMotion(TimerFactory& timers, QObject* parent)
     : QObject(parent), m_stepTimer(timers.create(false)), m_holdTimer(timers.create(true))

@@ -1,6 +1,6 @@
-#include "NoticeBoardWindow.h"
+#include "broadcast/NoticeBoardWindow.h"
 
-#include "Twips.h"
+#include "util/Twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "BroadcastApp.h"
-#include "ChineseLanguage.h"
-#include "Clock.h"
-#include "MediaClipPlayer.h"
-#include "MessageBoxRouting.h"
-#include "PollTimer.h"
+#include "broadcast/BroadcastApp.h"
+#include "broadcast/MediaClipPlayer.h"
+#include "feed/Clock.h"
+#include "feed/PollTimer.h"
+#include "util/ChineseLanguage.h"
+#include "util/MessageBoxRouting.h"
 
 #include <QApplication>
 

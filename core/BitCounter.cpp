@@ -1,4 +1,4 @@
-#include "BitCounter.h"
+#include "core/BitCounter.h"
 
 #include <algorithm>
 #include <array>

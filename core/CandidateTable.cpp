@@ -1,4 +1,4 @@
-#include "CandidateTable.h"
+#include "core/CandidateTable.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "ContainmentTable.h"
+#include "core/ContainmentTable.h"
 
-#include "CandidateTable.h"
-#include "NumberAttributes.h"
+#include "core/CandidateTable.h"
+#include "core/NumberAttributes.h"
 
 namespace {
 

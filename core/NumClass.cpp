@@ -1,6 +1,6 @@
-#include "NumClass.h"
+#include "core/NumClass.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "NumClass_4.h"
-#include "NumberText.h"
+#include "core/NumClass_4.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <array>

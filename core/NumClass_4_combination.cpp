@@ -1,9 +1,9 @@
-#include "BitCounter.h"
-#include "ContainmentTable.h"
-#include "MessageSink.h"
-#include "NumClass_4.h"
-#include "NumberAttributes.h"
-#include "NumberText.h"
+#include "core/BitCounter.h"
+#include "core/ContainmentTable.h"
+#include "core/NumClass_4.h"
+#include "core/NumberAttributes.h"
+#include "core/NumberText.h"
+#include "util/MessageSink.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -4,11 +4,11 @@
 // codes, a value table), turns it into the set of passing or failing numbers with precomputed
 // digit sets or one tight pass over the 10,000 numbers, and marks the target slot once.
 
-#include "BitCounter.h"
-#include "Comparison.h"
-#include "NumClass_4.h"
-#include "NumberAttributes.h"
-#include "NumberText.h"
+#include "core/BitCounter.h"
+#include "core/Comparison.h"
+#include "core/NumClass_4.h"
+#include "core/NumberAttributes.h"
+#include "core/NumberText.h"
 
 #include <QHash>
 #include <QStringView>

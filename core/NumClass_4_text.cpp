@@ -1,6 +1,6 @@
-#include "ArrayC.h"
-#include "NumClass_4.h"
-#include "NumberText.h"
+#include "core/NumClass_4.h"
+#include "core/NumberText.h"
+#include "util/ArrayC.h"
 
 QString NumClass_4::Format_Enter(const QString& x) const
 {

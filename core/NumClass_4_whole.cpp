@@ -1,6 +1,6 @@
-#include "NumClass_4.h"
-#include "NumberAttributes.h"
-#include "NumberText.h"
+#include "core/NumClass_4.h"
+#include "core/NumberAttributes.h"
+#include "core/NumberText.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,6 @@ bool isKillMode(int flag)
 {
     return flag == -1;
 }
-
 
 // Decimal text of v (0-99), without leading zeros, in a caller-owned buffer.
 QStringView decimalText(int v, std::array<char16_t, 2>& buffer)
@@ -347,8 +346,8 @@ void NumClass_4::op_zhixuan_FuShi_SingleA(CandidateTable& haoma, const QString& 
 {
     if (!haoma.hasSlot(ColIndex))
         return;
-    const NumberSet fitting =
-        fittingNumbers({NumberText::digitMask(q), NumberText::digitMask(b), NumberText::digitMask(s), NumberText::digitMask(g)});
+    const NumberSet fitting = fittingNumbers({NumberText::digitMask(q), NumberText::digitMask(b),
+                                              NumberText::digitMask(s), NumberText::digitMask(g)});
     Marking::strike(haoma.slot(ColIndex), haoma.candidates(), isKillMode(flag) ? fitting : ~fitting);
 }
 

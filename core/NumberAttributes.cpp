@@ -1,6 +1,6 @@
-#include "NumberAttributes.h"
+#include "core/NumberAttributes.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "SharedTables.h"
+#include "core/SharedTables.h"
 
-#include "CandidateTable.h"
-#include "ContainmentTable.h"
-#include "NumClass_4.h"
-#include "NumberAttributes.h"
+#include "core/CandidateTable.h"
+#include "core/ContainmentTable.h"
+#include "core/NumClass_4.h"
+#include "core/NumberAttributes.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "plzh.h"
+#include "core/plzh.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "DrawFields.h"
+#include "feed/DrawFields.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
-#include "FeedApp.h"
+#include "feed/FeedApp.h"
 
-#include "ClsIcon.h"
-#include "FeedService.h"
-#include "FeedWindow.h"
-#include "MessageBoxRouting.h"
+#include "feed/FeedService.h"
+#include "feed/FeedWindow.h"
+#include "util/ClsIcon.h"
+#include "util/MessageBoxRouting.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "FeedDocument.h"
+#include "feed/FeedDocument.h"
 
 #include <QXmlStreamReader>
 

@@ -1,4 +1,4 @@
-#include "FeedOutage.h"
+#include "feed/FeedOutage.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "FeedRecordRule.h"
+#include "feed/FeedRecordRule.h"
 
-#include "IssueNumber.h"
+#include "util/IssueNumber.h"
 
 #include <optional>
 

@@ -1,15 +1,15 @@
-#include "FeedService.h"
+#include "feed/FeedService.h"
 
-#include "Clock.h"
-#include "FeedDocument.h"
-#include "FeedKeys.h"
-#include "FeedRecordRule.h"
-#include "FetchTimingRule.h"
-#include "HttpFetcher.h"
-#include "PollTimer.h"
-#include "ServiceFeedReader.h"
-#include "ShownTime.h"
-#include "WebAddress.h"
+#include "feed/Clock.h"
+#include "feed/FeedDocument.h"
+#include "feed/FeedRecordRule.h"
+#include "feed/FetchTimingRule.h"
+#include "feed/PollTimer.h"
+#include "feed/ServiceFeedReader.h"
+#include "util/FeedKeys.h"
+#include "util/HttpFetcher.h"
+#include "util/ShownTime.h"
+#include "util/WebAddress.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BoundedLog.h"
-#include "FeedDraw.h"
-#include "FeedOutage.h"
-#include "SingleMessage.h"
-#include "SystemClass.h"
 #include "draws/DrawStoreWriter.h"
+#include "feed/BoundedLog.h"
+#include "feed/FeedDraw.h"
+#include "feed/FeedOutage.h"
+#include "feed/SingleMessage.h"
+#include "util/SystemClass.h"
 
 #include <QDateTime>
 #include <QObject>

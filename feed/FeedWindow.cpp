@@ -1,6 +1,6 @@
-#include "FeedWindow.h"
+#include "feed/FeedWindow.h"
 
-#include "FeedService.h"
+#include "feed/FeedService.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "FetchTimingRule.h"
+#include "feed/FetchTimingRule.h"
 
-#include "DrawFields.h"
+#include "feed/DrawFields.h"
 
 bool FetchTimingRule::checkTime(const QTime& now, const QString& storedTime, Window window)
 {

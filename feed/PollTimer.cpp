@@ -1,4 +1,4 @@
-#include "PollTimer.h"
+#include "feed/PollTimer.h"
 
 #include <QTimer>
 

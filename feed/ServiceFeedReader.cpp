@@ -1,6 +1,6 @@
-#include "ServiceFeedReader.h"
+#include "feed/ServiceFeedReader.h"
 
-#include "DrawFields.h"
+#include "feed/DrawFields.h"
 
 std::optional<QList<FeedDraw>> ServiceFeedReader::read(const QList<FeedDocument::Row>& rows, QString* error)
 {

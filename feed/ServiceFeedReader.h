@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FeedDocument.h"
-#include "FeedDraw.h"
+#include "feed/FeedDocument.h"
+#include "feed/FeedDraw.h"
 
 #include <QList>
 #include <QString>

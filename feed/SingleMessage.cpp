@@ -1,4 +1,4 @@
-#include "SingleMessage.h"
+#include "feed/SingleMessage.h"
 
 bool SingleMessage::show(const QString& title, const QString& text, MessageSink::Icon icon)
 {

@@ -1,5 +1,5 @@
-#include "ChineseLanguage.h"
-#include "FeedApp.h"
+#include "feed/FeedApp.h"
+#include "util/ChineseLanguage.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // Condition import text: any clipboard text must import without a crash, and importing it
 // twice in a row must be deterministic (the same model from the same start).
 
-#include "MessageSink.h"
 #include "model/ConditionImport.h"
 #include "model/ConditionModel.h"
+#include "util/MessageSink.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // A draw feed as the feed service downloads it: any bytes give rows or an error, never a
 // crash, no more rows than asked for; a feed read as complete gives ten stored-form draws.
 
-#include "DrawFields.h"
-#include "FeedDocument.h"
 #include "FuzzCheck.h"
-#include "ServiceFeedReader.h"
+#include "feed/DrawFields.h"
+#include "feed/FeedDocument.h"
+#include "feed/ServiceFeedReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Loads arbitrary bytes as an icon file and decodes every image it lists.
-#include "ClsIcon.h"
+#include "util/ClsIcon.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -2,7 +2,7 @@
 // reads back that key with the new value and every other key unchanged.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "IniDocument.h"
+#include "util/IniDocument.h"
 
 #include <QString>
 #include <cstdio>

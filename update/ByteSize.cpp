@@ -1,4 +1,4 @@
-#include "ByteSize.h"
+#include "update/ByteSize.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "DownloadConfig.h"
+#include "update/DownloadConfig.h"
 
-#include "WholeFile.h"
+#include "util/WholeFile.h"
 
 #include <QFile>
 

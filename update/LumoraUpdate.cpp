@@ -1,8 +1,8 @@
-#include "LumoraUpdate.h"
+#include "update/LumoraUpdate.h"
 
-#include "ClsIcon.h"
-#include "QuestionBox.h"
-#include "UpdateProcedure.h"
+#include "update/UpdateProcedure.h"
+#include "util/ClsIcon.h"
+#include "util/QuestionBox.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,8 +55,9 @@ LumoraUpdate::LumoraUpdate(const QString& programDir, const PackageVerifier& ver
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
 
-    m_procedure->setAsker(
-        [this](const QString& title, const QString& text) { return QuestionBox::askYesNo(this, title, text); });
+    m_procedure->setAsker([this](const QString& title, const QString& text) {
+        return QuestionBox::askYesNo(this, title, text);
+    });
     connect(m_start, &QPushButton::clicked, m_procedure, &UpdateProcedure::start);
     connect(m_pause, &QPushButton::clicked, m_procedure, &UpdateProcedure::pause);
     connect(m_stop, &QPushButton::clicked, m_procedure, &UpdateProcedure::stop);

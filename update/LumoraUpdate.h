@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PackageVerifier.h"
+#include "update/PackageVerifier.h"
 
 #include <QDialog>
 

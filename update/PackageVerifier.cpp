@@ -1,4 +1,4 @@
-#include "PackageVerifier.h"
+#include "update/PackageVerifier.h"
 
 #include <QFile>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "UpdateAddress.h"
+#include "update/UpdateAddress.h"
 
-#include "WebAddress.h"
+#include "util/WebAddress.h"
 
 #include <QRegularExpression>
 

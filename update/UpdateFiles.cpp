@@ -1,4 +1,4 @@
-#include "UpdateFiles.h"
+#include "update/UpdateFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "UpdateLauncher.h"
+#include "update/UpdateLauncher.h"
 
-#include "FileC.h"
-#include "HttpFetcher.h"
-#include "SystemClass.h"
-#include "UpdateAddress.h"
-#include "UpdateFiles.h"
-#include "UpdateSettings.h"
+#include "update/UpdateAddress.h"
+#include "update/UpdateFiles.h"
+#include "update/UpdateSettings.h"
+#include "util/FileC.h"
+#include "util/HttpFetcher.h"
+#include "util/SystemClass.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,13 +1,13 @@
-#include "UpdateProcedure.h"
+#include "update/UpdateProcedure.h"
 
-#include "FileC.h"
-#include "HttpFetcher.h"
-#include "MessageSink.h"
-#include "SystemClass.h"
-#include "UpdateAddress.h"
-#include "UpdateFiles.h"
-#include "UpdateSettings.h"
-#include "WinHttpDown.h"
+#include "update/UpdateAddress.h"
+#include "update/UpdateFiles.h"
+#include "update/UpdateSettings.h"
+#include "update/WinHttpDown.h"
+#include "util/FileC.h"
+#include "util/HttpFetcher.h"
+#include "util/MessageSink.h"
+#include "util/SystemClass.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PackageVerifier.h"
-#include "UpdateStep.h"
+#include "update/PackageVerifier.h"
+#include "update/UpdateStep.h"
 
 #include <QByteArray>
 #include <QFutureWatcher>

@@ -1,6 +1,6 @@
-#include "UpdateSettings.h"
+#include "update/UpdateSettings.h"
 
-#include "SystemClass.h"
+#include "util/SystemClass.h"
 
 namespace {
 QString key(const char16_t* name)

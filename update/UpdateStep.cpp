@@ -1,4 +1,4 @@
-#include "UpdateStep.h"
+#include "update/UpdateStep.h"
 
 namespace UpdateSteps {
 

@@ -1,8 +1,8 @@
-#include "WinHttpDown.h"
+#include "update/WinHttpDown.h"
 
-#include "ByteSize.h"
-#include "DownloadConfig.h"
-#include "UpdateAddress.h"
+#include "update/ByteSize.h"
+#include "update/DownloadConfig.h"
+#include "update/UpdateAddress.h"
 
 #include <QDateTime>
 #include <QFileInfo>

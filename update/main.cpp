@@ -1,6 +1,6 @@
-#include "ChineseLanguage.h"
-#include "LumoraUpdate.h"
-#include "MessageBoxRouting.h"
+#include "update/LumoraUpdate.h"
+#include "util/ChineseLanguage.h"
+#include "util/MessageBoxRouting.h"
 
 #include <QApplication>
 

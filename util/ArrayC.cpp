@@ -1,4 +1,4 @@
-#include "ArrayC.h"
+#include "util/ArrayC.h"
 
 void ArrayC::BubbleSort(QStringList& MyArray, int nOrder)
 {

@@ -1,4 +1,4 @@
-#include "ChineseLanguage.h"
+#include "util/ChineseLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>

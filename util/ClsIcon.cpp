@@ -1,4 +1,4 @@
-#include "ClsIcon.h"
+#include "util/ClsIcon.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "FileC.h"
+#include "util/FileC.h"
 
-#include "MessageSink.h"
-#include "TextEncoding.h"
-#include "WholeFile.h"
+#include "util/MessageSink.h"
+#include "util/TextEncoding.h"
+#include "util/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>

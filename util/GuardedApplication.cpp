@@ -1,6 +1,6 @@
-#include "GuardedApplication.h"
+#include "util/GuardedApplication.h"
 
-#include "MessageSink.h"
+#include "util/MessageSink.h"
 
 #include <new>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "HttpFetcher.h"
+#include "util/HttpFetcher.h"
 
-#include "WebAddress.h"
+#include "util/WebAddress.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

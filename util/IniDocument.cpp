@@ -1,4 +1,4 @@
-#include "IniDocument.h"
+#include "util/IniDocument.h"
 
 #include <QSet>
 

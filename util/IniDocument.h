@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextEncoding.h"
+#include "util/TextEncoding.h"
 
 #include <QByteArray>
 #include <QList>

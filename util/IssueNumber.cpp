@@ -1,4 +1,4 @@
-#include "IssueNumber.h"
+#include "util/IssueNumber.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "LockFileWait.h"
+#include "util/LockFileWait.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
-#include "LockedIniWriter.h"
+#include "util/LockedIniWriter.h"
 
-#include "IniDocument.h"
-#include "LockFileWait.h"
-#include "WholeFile.h"
+#include "util/IniDocument.h"
+#include "util/LockFileWait.h"
+#include "util/WholeFile.h"
 
 #include <QLockFile>
 

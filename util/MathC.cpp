@@ -1,4 +1,4 @@
-#include "MathC.h"
+#include "util/MathC.h"
 
 #include <QRandomGenerator>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "MessageBoxRouting.h"
+#include "util/MessageBoxRouting.h"
 
 #include <QApplication>
 #include <QThread>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageSink.h"
+#include "util/MessageSink.h"
 
 #include <QMessageBox>
 #include <functional>

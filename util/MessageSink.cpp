@@ -1,4 +1,4 @@
-#include "MessageSink.h"
+#include "util/MessageSink.h"
 
 #include <cstdio>
 #include <mutex>

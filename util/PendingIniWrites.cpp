@@ -1,4 +1,4 @@
-#include "PendingIniWrites.h"
+#include "util/PendingIniWrites.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

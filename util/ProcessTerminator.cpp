@@ -1,4 +1,4 @@
-#include "ProcessTerminator.h"
+#include "util/ProcessTerminator.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "QuestionBox.h"
+#include "util/QuestionBox.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "ScreenPlacement.h"
+#include "util/ScreenPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

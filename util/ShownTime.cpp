@@ -1,4 +1,4 @@
-#include "ShownTime.h"
+#include "util/ShownTime.h"
 
 #include <QDateTime>
 

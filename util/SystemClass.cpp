@@ -1,8 +1,8 @@
-#include "SystemClass.h"
+#include "util/SystemClass.h"
 
-#include "IniDocument.h"
-#include "PendingIniWrites.h"
-#include "ProcessTerminator.h"
+#include "util/IniDocument.h"
+#include "util/PendingIniWrites.h"
+#include "util/ProcessTerminator.h"
 
 #include <QFile>
 

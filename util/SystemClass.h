@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LockedIniWriter.h"
+#include "util/LockedIniWriter.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "TextEncoding.h"
+#include "util/TextEncoding.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

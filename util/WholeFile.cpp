@@ -1,4 +1,4 @@
-#include "WholeFile.h"
+#include "util/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>

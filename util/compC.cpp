@@ -1,4 +1,4 @@
-#include "compC.h"
+#include "util/compC.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "ChineseLanguage.h"
-#include "GuardedApplication.h"
-#include "MainWindow.h"
-#include "MessageBoxRouting.h"
+#include "util/ChineseLanguage.h"
+#include "util/GuardedApplication.h"
+#include "util/MessageBoxRouting.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QScreen>

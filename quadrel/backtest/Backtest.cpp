@@ -1,7 +1,7 @@
 #include "backtest/Backtest.h"
 
-#include "diagnosis/GroupVerdicts.h"
 #include "draws/DrawSeries.h"
+#include "run/GroupVerdicts.h"
 
 #include <QThread>
 #include <algorithm>

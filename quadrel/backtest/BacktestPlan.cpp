@@ -1,7 +1,7 @@
 #include "backtest/BacktestPlan.h"
 
-#include "diagnosis/GroupVerdicts.h"
 #include "run/FinalCombination.h"
+#include "run/GroupVerdicts.h"
 
 BacktestPlan::BacktestPlan(const ConditionModel& model, const QString& dataDir)
     : m_model(model), m_dataDir(dataDir),

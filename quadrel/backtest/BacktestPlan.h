@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BitCounter.h"
-#include "CandidateTable.h"
-#include "NumClass_4.h"
+#include "core/BitCounter.h"
+#include "core/CandidateTable.h"
+#include "core/NumClass_4.h"
 #include "model/ConditionModel.h"
 #include "run/GroupEvaluation.h"
 #include "run/RangeField.h"

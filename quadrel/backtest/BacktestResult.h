@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diagnosis/CombinationRule.h"
 #include "draws/PastDraw.h"
+#include "run/CombinationRule.h"
 
 #include <QList>
 #include <QString>

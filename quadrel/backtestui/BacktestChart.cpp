@@ -1,75 +1,148 @@
-#include "BacktestChart.h"
+#include "backtestui/BacktestChart.h"
 
+#include "backtest/ProfitCurve.h"
+
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr int kTimeLabels = 8; // labels of the time axis when misses are many
+
+// A range with a little room above and below, always holding 0 so the break-even line shows.
+std::pair<double, double> moneyRange(const QList<double>& profit)
+{
+    double low = 0;
+    double high = 0;
+    for (const double value : profit) {
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    const double room = std::max(1.0, (high - low) * 0.05);
+    return {low - (low < 0 ? room : 0), high + room};
+}
+
+} // namespace
+
 BacktestChart::BacktestChart(QWidget* parent)
-    : QChartView(parent), m_counts(new QLineSeries), m_hits(new QScatterSeries), m_x(new QValueAxis),
-      m_y(new QValueAxis)
+    : QChartView(parent), m_profit(new QLineSeries), m_hitRate(new QLineSeries), m_misses(new QScatterSeries),
+      m_time(new QCategoryAxis), m_money(new QValueAxis), m_rate(new QValueAxis)
 {
     auto* chart = new QChart;
-    m_counts->setName(u"注数"_s);
-    m_hits->setName(u"命中"_s);
-    m_hits->setMarkerSize(8);
-    m_hits->setColor(Qt::red);
-    chart->addSeries(m_counts);
-    chart->addSeries(m_hits);
-    m_x->setTitleText(u"测试期序"_s);
-    m_x->setLabelFormat(u"%d"_s);
-    m_y->setTitleText(u"注数"_s);
-    m_y->setLabelFormat(u"%d"_s);
-    chart->addAxis(m_x, Qt::AlignBottom);
-    chart->addAxis(m_y, Qt::AlignLeft);
+    chart->setTitle(u"盈亏曲线"_s);
+    m_profit->setName(u"累计盈亏（元）"_s);
+    m_hitRate->setName(u"累计命中率（%）"_s);
+    m_misses->setName(u"未中"_s);
+    m_misses->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    m_misses->setMarkerSize(7);
+    m_misses->setColor(Qt::red);
+    m_misses->setBorderColor(Qt::red);
+    chart->addSeries(m_profit);
+    chart->addSeries(m_hitRate);
+    chart->addSeries(m_misses);
+
+    m_time->setTitleText(u"期号"_s);
+    m_time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_time->setLabelsAngle(-45);
+    m_money->setTitleText(u"盈亏（元）"_s);
+    m_money->setLabelFormat(u"%.0f"_s);
+    m_rate->setTitleText(u"命中率（%）"_s);
+    m_rate->setLabelFormat(u"%.0f"_s);
+    m_rate->setRange(0, 100);
+    chart->addAxis(m_time, Qt::AlignBottom);
+    chart->addAxis(m_money, Qt::AlignLeft);
+    chart->addAxis(m_rate, Qt::AlignRight);
+    m_profit->attachAxis(m_time);
+    m_profit->attachAxis(m_money);
+    // The misses sit on the time axis: at 0 of the hit-rate scale.
     for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(m_counts), static_cast<QAbstractSeries*>(m_hits)}) {
-        series->attachAxis(m_x);
-        series->attachAxis(m_y);
+         {static_cast<QAbstractSeries*>(m_hitRate), static_cast<QAbstractSeries*>(m_misses)}) {
+        series->attachAxis(m_time);
+        series->attachAxis(m_rate);
     }
+    connect(m_misses, &QScatterSeries::hovered, this, &BacktestChart::showMissIssue);
     chart->legend()->setAlignment(Qt::AlignTop);
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
-    setResult({});
+    clear();
 }
 
-void BacktestChart::setResult(const BacktestResult& result)
+void BacktestChart::setResult(const BacktestResult& result, const Stakes& stakes)
 {
-    QList<QPointF> counts;
-    QList<QPointF> hits;
-    counts.reserve(result.draws.size());
-    int highest = 0;
+    const ProfitCurve curve = ProfitCurve::of(result.draws, stakes);
+    m_issues.clear();
+    QList<QPointF> profit;
+    QList<QPointF> hitRate;
     for (qsizetype i = 0; i < result.draws.size(); ++i) {
-        const DrawOutcome& draw = result.draws.at(i);
-        const QPointF point(double(i + 1), double(draw.count));
-        counts.append(point);
-        if (draw.hit)
-            hits.append(point);
-        highest = std::max(highest, draw.count);
+        m_issues.append(result.draws.at(i).issue());
+        profit.append({double(i + 1), curve.profit.at(i)});
+        hitRate.append({double(i + 1), curve.hitRate.at(i) * 100});
     }
-    m_counts->replace(counts);
-    m_hits->replace(hits);
-    // Whole-number ticks (1, 2, 5 × 10^k apart) from draw 1, so a mark sits on its draw.
-    const double tested = std::max<double>(2, double(result.draws.size()));
-    double step = 1;
-    for (int k = 0; tested / step > 10; ++k)
-        step *= (k % 3 == 1) ? 2.5 : 2;
-    m_x->setTickType(QValueAxis::TicksDynamic);
-    m_x->setTickAnchor(0);
-    m_x->setTickInterval(step);
-    m_x->setRange(1, tested);
-    m_y->setRange(0, highest > 0 ? highest * 1.1 : 10);
+    QList<QPointF> misses;
+    for (const qsizetype miss : curve.misses)
+        misses.append({double(miss + 1), 0});
+    m_profit->replace(profit);
+    m_hitRate->replace(hitRate);
+    m_misses->replace(misses);
+
+    // The time axis names the missed issues while they are few, else issues evenly spread.
+    for (const QString& label : m_time->categoriesLabels())
+        m_time->remove(label);
+    const qsizetype tested = result.draws.size();
+    if (!curve.misses.isEmpty() && curve.misses.size() <= kNamedMisses) {
+        for (const qsizetype miss : curve.misses)
+            m_time->append(m_issues.at(miss), double(miss + 1));
+    } else if (tested > 0) {
+        const qsizetype step = std::max<qsizetype>(1, (tested + kTimeLabels - 1) / kTimeLabels);
+        for (qsizetype i = 0; i < tested; i += step)
+            m_time->append(m_issues.at(i), double(i + 1));
+    }
+    m_time->setStartValue(0.5);
+    m_time->setRange(0.5, double(std::max<qsizetype>(tested, 1)) + 0.5);
+    const auto [low, high] = moneyRange(curve.profit);
+    m_money->setRange(low, high);
+    m_money->applyNiceNumbers();
+}
+
+void BacktestChart::showMissIssue(const QPointF& point, bool hovered)
+{
+    const qsizetype index = qsizetype(std::lround(point.x())) - 1;
+    if (!hovered || index < 0 || index >= m_issues.size()) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(QCursor::pos(), m_issues.at(index) + u" 期未中"_s, this);
 }
 
 qsizetype BacktestChart::pointCount() const
 {
-    return m_counts->count();
+    return m_profit->count();
 }
 
-qsizetype BacktestChart::hitCount() const
+qsizetype BacktestChart::missCount() const
 {
-    return m_hits->count();
+    return m_misses->count();
+}
+
+double BacktestChart::lastProfit() const
+{
+    return m_profit->count() > 0 ? m_profit->at(m_profit->count() - 1).y() : 0;
+}
+
+double BacktestChart::lastHitRate() const
+{
+    return m_hitRate->count() > 0 ? m_hitRate->at(m_hitRate->count() - 1).y() / 100 : 0;
+}
+
+QStringList BacktestChart::timeLabels() const
+{
+    return m_time->categoriesLabels();
 }

@@ -3,28 +3,43 @@
 #include "backtest/BacktestResult.h"
 
 #include <QChartView>
+#include <QStringList>
 
+class QCategoryAxis;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
-// Result count of every tested draw over time, with the hits marked on the line.
+// The backtest over time as a player reads it first: the profit so far at the stakes set
+// (盈亏曲线), the hit rate so far, and every miss marked on the time axis, whose labels are
+// issues (the missed issues themselves while they are few).
 class BacktestChart : public QChartView
 {
     Q_OBJECT
 
 public:
+    // Up to this many misses, the time axis names each missed issue.
+    static constexpr int kNamedMisses = 12;
+
     explicit BacktestChart(QWidget* parent = nullptr);
 
-    void setResult(const BacktestResult& result);
-    void clear() { setResult({}); }
+    void setResult(const BacktestResult& result, const Stakes& stakes);
+    void clear() { setResult({}, {}); }
 
     qsizetype pointCount() const;
-    qsizetype hitCount() const;
+    qsizetype missCount() const;
+    double lastProfit() const;      // 0 without points
+    double lastHitRate() const;     // 0 without points
+    QStringList timeLabels() const; // the issues the time axis shows, in draw order
 
 private:
-    QLineSeries* m_counts;
-    QScatterSeries* m_hits;
-    QValueAxis* m_x;
-    QValueAxis* m_y;
+    void showMissIssue(const QPointF& point, bool hovered);
+
+    QStringList m_issues; // of the tested draws, for the miss marks' tooltips
+    QLineSeries* m_profit;
+    QLineSeries* m_hitRate;
+    QScatterSeries* m_misses;
+    QCategoryAxis* m_time;
+    QValueAxis* m_money;
+    QValueAxis* m_rate;
 };

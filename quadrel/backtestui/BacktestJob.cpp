@@ -1,4 +1,4 @@
-#include "BacktestJob.h"
+#include "backtestui/BacktestJob.h"
 
 #include "draws/DrawSeries.h"
 #include "draws/DrawStore.h"
@@ -11,8 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 BacktestJob::Outcome runBacktest(const ConditionModel& model, const QString& programDir,
-                                 const Backtest::Settings& settings, const std::atomic_bool& cancel,
-                                 std::atomic_int& done, std::atomic_int& total)
+                                 const Backtest::Settings& settings, BackgroundJob::Counters& counters)
 {
     BacktestJob::Outcome outcome;
     const DrawStore store(DrawStore::pathIn(programDir));
@@ -30,56 +29,29 @@ BacktestJob::Outcome runBacktest(const ConditionModel& model, const QString& pro
     }
     const Backtest backtest(model, QDir(programDir).filePath(u"data"_s));
     outcome.result = backtest.run(
-        history.draws, settings,
-        [&](int doneDraws, int totalDraws) {
-            total = totalDraws;
-            done = doneDraws;
-        },
-        &cancel);
+        history.draws, settings, [&](int done, int total) { counters.report(done, total); },
+        &counters.cancel);
     return outcome;
 }
 
 } // namespace
 
-BacktestJob::BacktestJob(QObject* parent) : QObject(parent)
+BacktestJob::BacktestJob(QObject* parent) : BackgroundJob(parent)
 {
-    m_progressTimer.setInterval(kProgressIntervalMs);
-    connect(&m_progressTimer, &QTimer::timeout, this, &BacktestJob::reportProgress);
     connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, [this] {
-        m_progressTimer.stop();
-        m_running = false;
-        reportProgress();
+        end();
         emit finished(m_watcher.result());
     });
-}
-
-BacktestJob::~BacktestJob()
-{
-    cancel();
 }
 
 bool BacktestJob::start(const ConditionModel& model, const QString& programDir,
                         const Backtest::Settings& settings)
 {
-    if (m_running)
+    const std::shared_ptr<Counters> counters = begin();
+    if (!counters)
         return false;
-    m_running = true;
-    m_shared = std::make_shared<Shared>();
-    m_watcher.setFuture(QtConcurrent::run([shared = m_shared, model, programDir, settings] {
-        return runBacktest(model, programDir, settings, shared->cancel, shared->done, shared->total);
+    m_watcher.setFuture(QtConcurrent::run([counters, model, programDir, settings] {
+        return runBacktest(model, programDir, settings, *counters);
     }));
-    m_progressTimer.start();
     return true;
-}
-
-void BacktestJob::cancel()
-{
-    if (m_shared)
-        m_shared->cancel = true;
-}
-
-void BacktestJob::reportProgress()
-{
-    if (m_shared)
-        emit progressed(m_shared->done, m_shared->total);
 }

@@ -1,6 +1,6 @@
-#include "BacktestTable.h"
+#include "backtestui/BacktestTable.h"
 
-#include "TableCsv.h"
+#include "backtestui/TableCsv.h"
 
 #include <QColor>
 

@@ -1,13 +1,14 @@
-#include "BacktestWindow.h"
+#include "backtestui/BacktestWindow.h"
 
-#include "BacktestChart.h"
-#include "BacktestTable.h"
-#include "Clipboard.h"
-#include "FileDialog.h"
-#include "Notice.h"
-#include "WholeFile.h"
 #include "backtest/BacktestCommand.h"
+#include "backtestui/BacktestChart.h"
+#include "backtestui/BacktestTable.h"
+#include "backtestui/SettingsFields.h"
+#include "backtestui/TableCsv.h"
 #include "draws/DrawStore.h"
+#include "widgets/Clipboard.h"
+#include "widgets/FileDialog.h"
+#include "widgets/Notice.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -36,17 +37,6 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     return b;
-}
-
-QDoubleSpinBox* moneyBox(const QString& name, double value, QWidget* parent)
-{
-    auto* box = new QDoubleSpinBox(parent);
-    box->setObjectName(name);
-    box->setRange(0.01, 100000000);
-    box->setDecimals(2);
-    box->setValue(value);
-    box->setSuffix(u" 元"_s);
-    return box;
 }
 
 QTableView* tableView(const QString& name, BacktestTable* model, QWidget* parent)
@@ -126,15 +116,11 @@ QWidget* BacktestWindow::buildSettingsRow()
 {
     auto* box = new QGroupBox(u"回测设置"_s, this);
     auto* row = new QHBoxLayout(box);
-    m_last = new QSpinBox(box);
-    m_last->setObjectName(u"fe_huice_qishu"_s);
-    m_last->setRange(0, 10000000);
-    m_last->setSpecialValueText(u"全部"_s);
-    m_last->setValue(0);
+    m_last = SettingsFields::lastDraws(u"fe_huice_qishu"_s, box);
     auto* p4l4 = new QLabel(m_model.P4L4 ? u"号码：前四"_s : u"号码：后四"_s, box);
     p4l4->setObjectName(u"lbl_P4L4"_s);
-    m_stake = moneyBox(u"fe_danzhujine"_s, Stakes{}.stake, box);
-    m_prize = moneyBox(u"fe_danbeijiangjin"_s, Stakes{}.prize, box);
+    m_stake = SettingsFields::money(u"fe_danzhujine"_s, Stakes{}.stake, box);
+    m_prize = SettingsFields::money(u"fe_danbeijiangjin"_s, Stakes{}.prize, box);
     m_start = button(u"cmd_kaishihuice"_s, u"开始回测"_s, box);
     m_cancel = button(u"cmd_quxiao"_s, u"取消"_s, box);
     row->addWidget(new QLabel(u"最近期数"_s, box));
@@ -234,7 +220,7 @@ void BacktestWindow::onFinished(const BacktestJob::Outcome& outcome)
         m_totals->setText(BacktestCommand::totalsText(m_result.totals, stakes).trimmed());
         m_drawTable->setResult(m_result);
         m_groupTable->setResult(m_result);
-        m_chart->setResult(m_result);
+        m_chart->setResult(m_result, stakes);
     }
     updateButtons();
     emit backtestFinished();
@@ -306,16 +292,7 @@ void BacktestWindow::exportGroups()
 
 void BacktestWindow::exportTable(const BacktestTable& table, const QString& title, const QString& defaultName)
 {
-    if (table.rowCount() == 0) {
-        Notice::info(u"没有可导出的回测结果。"_s);
-        return;
-    }
-    const QString fileName = FileDialog::getSaveFileName(
-        this, title, QDir(m_programDir).filePath(defaultName), u"CSV 文件|*.csv|所有文件|*.*"_s);
-    if (fileName.isEmpty())
-        return;
-    if (!WholeFile::replace(fileName, table.csv()))
-        Notice::error(u"文件写入失败："_s + QDir::toNativeSeparators(fileName));
+    saveTableCsv(this, table, title, QDir(m_programDir).filePath(defaultName), u"没有可导出的回测结果。"_s);
 }
 
 void BacktestWindow::updateButtons()

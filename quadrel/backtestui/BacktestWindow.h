@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BacktestJob.h"
-#include "HistoryImport.h"
+#include "backtestui/BacktestJob.h"
+#include "backtestui/HistoryImport.h"
 #include "model/ConditionModel.h"
 
 #include <QFutureWatcher>
@@ -18,8 +18,8 @@ class QTabWidget;
 
 // The backtest tool window: runs the conditions it was opened with over the draw history of
 // the program folder (data/draws.txt), off the UI thread with progress and cancel, and shows
-// the totals, the per-draw table, each condition group's record and a chart of result count
-// and hits. Past draws can be imported into the history from a text file or the clipboard.
+// the totals, the per-draw table, each condition group's record and a chart of profit, hit rate
+// and misses over time. Past draws can be imported into the history from a text file or the clipboard.
 // Modeless; closing it while a backtest runs cancels the run.
 class BacktestWindow : public QWidget
 {

@@ -1,6 +1,6 @@
-#include "GroupRecordPanel.h"
+#include "backtestui/GroupRecordPanel.h"
 
-#include "BacktestTable.h"
+#include "backtestui/BacktestTable.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BacktestJob.h"
+#include "backtestui/BacktestJob.h"
 #include "model/ConditionModel.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "HistoryImport.h"
+#include "backtestui/HistoryImport.h"
 
 #include <QDir>
 #include <QFile>

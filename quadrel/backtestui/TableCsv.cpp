@@ -1,6 +1,11 @@
-#include "TableCsv.h"
+#include "backtestui/TableCsv.h"
+
+#include "util/WholeFile.h"
+#include "widgets/FileDialog.h"
+#include "widgets/Notice.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -31,4 +36,19 @@ QByteArray tableCsv(const QAbstractItemModel& model)
         text += u"\r\n"_s;
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+void saveTableCsv(QWidget* parent, const QAbstractItemModel& model, const QString& title,
+                  const QString& defaultPath, const QString& emptyMessage)
+{
+    if (model.rowCount() == 0) {
+        Notice::info(emptyMessage);
+        return;
+    }
+    const QString fileName =
+        FileDialog::getSaveFileName(parent, title, defaultPath, u"CSV 文件|*.csv|所有文件|*.*"_s);
+    if (fileName.isEmpty())
+        return;
+    if (!WholeFile::replace(fileName, tableCsv(model)))
+        Notice::error(u"文件写入失败："_s + QDir::toNativeSeparators(fileName));
 }

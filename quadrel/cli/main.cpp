@@ -1,4 +1,4 @@
-#include "run/FilterCommand.h"
+#include "cli/FilterCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

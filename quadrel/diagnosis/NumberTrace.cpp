@@ -1,6 +1,6 @@
 #include "diagnosis/NumberTrace.h"
 
-#include "CandidateTable.h"
+#include "core/CandidateTable.h"
 
 #include <QTextStream>
 

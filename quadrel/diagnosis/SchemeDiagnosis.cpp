@@ -1,7 +1,7 @@
 #include "diagnosis/SchemeDiagnosis.h"
 
-#include "NumberAttributes.h"
-#include "NumberText.h"
+#include "core/NumberAttributes.h"
+#include "core/NumberText.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "diagnosis/CombinationRule.h"
-#include "diagnosis/GroupVerdicts.h"
 #include "diagnosis/NumberTrace.h"
+#include "run/CombinationRule.h"
+#include "run/GroupVerdicts.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "CheckupJob.h"
+#include "diagnosisui/CheckupJob.h"
 
 #include "draws/DrawSeries.h"
 #include "draws/DrawStore.h"
@@ -12,7 +12,7 @@ namespace {
 
 CheckupJob::Outcome runCheckup(const ConditionModel& model, const RunContext& context,
                                const QString& programDir, const SchemeCheckup::Settings& settings,
-                               const std::atomic_bool& cancel, std::atomic_int& done, std::atomic_int& total)
+                               BackgroundJob::Counters& counters)
 {
     CheckupJob::Outcome outcome;
     const DrawStore store(DrawStore::pathIn(programDir));
@@ -32,56 +32,29 @@ CheckupJob::Outcome runCheckup(const ConditionModel& model, const RunContext& co
     for (const DrawRecord& record : history.draws)
         draws.append(PastDraw::of(record));
     outcome.report = SchemeCheckup::run(
-        model, context, draws, settings,
-        [&](int doneDraws, int totalDraws) {
-            total = totalDraws;
-            done = doneDraws;
-        },
-        &cancel);
+        model, context, draws, settings, [&](int done, int total) { counters.report(done, total); },
+        &counters.cancel);
     return outcome;
 }
 
 } // namespace
 
-CheckupJob::CheckupJob(QObject* parent) : QObject(parent)
+CheckupJob::CheckupJob(QObject* parent) : BackgroundJob(parent)
 {
-    m_progressTimer.setInterval(kProgressIntervalMs);
-    connect(&m_progressTimer, &QTimer::timeout, this, &CheckupJob::reportProgress);
     connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, [this] {
-        m_progressTimer.stop();
-        m_running = false;
-        reportProgress();
+        end();
         emit finished(m_watcher.result());
     });
-}
-
-CheckupJob::~CheckupJob()
-{
-    cancel();
 }
 
 bool CheckupJob::start(const ConditionModel& model, const RunContext& context, const QString& programDir,
                        const SchemeCheckup::Settings& settings)
 {
-    if (m_running)
+    const std::shared_ptr<Counters> counters = begin();
+    if (!counters)
         return false;
-    m_running = true;
-    m_shared = std::make_shared<Shared>();
-    m_watcher.setFuture(QtConcurrent::run([shared = m_shared, model, context, programDir, settings] {
-        return runCheckup(model, context, programDir, settings, shared->cancel, shared->done, shared->total);
+    m_watcher.setFuture(QtConcurrent::run([counters, model, context, programDir, settings] {
+        return runCheckup(model, context, programDir, settings, *counters);
     }));
-    m_progressTimer.start();
     return true;
-}
-
-void CheckupJob::cancel()
-{
-    if (m_shared)
-        m_shared->cancel = true;
-}
-
-void CheckupJob::reportProgress()
-{
-    if (m_shared)
-        emit progressed(m_shared->done, m_shared->total);
 }

@@ -1,4 +1,4 @@
-#include "CheckupTable.h"
+#include "diagnosisui/CheckupTable.h"
 
 CheckupTable::CheckupTable(Kind kind, QObject* parent) : QAbstractTableModel(parent), m_kind(kind) {}
 

@@ -1,11 +1,11 @@
-#include "CheckupWindow.h"
+#include "diagnosisui/CheckupWindow.h"
 
-#include "CheckupTable.h"
-#include "FileDialog.h"
-#include "Notice.h"
-#include "TableCsv.h"
-#include "WholeFile.h"
 #include "backtest/BacktestCommand.h"
+#include "backtestui/SettingsFields.h"
+#include "backtestui/TableCsv.h"
+#include "diagnosisui/CheckupChart.h"
+#include "diagnosisui/CheckupTable.h"
+#include "widgets/Notice.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -16,23 +16,13 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QDoubleSpinBox* moneyBox(const QString& name, double value, QWidget* parent)
-{
-    auto* box = new QDoubleSpinBox(parent);
-    box->setObjectName(name);
-    box->setRange(0.01, 100000000);
-    box->setDecimals(2);
-    box->setValue(value);
-    box->setSuffix(u" 元"_s);
-    return box;
-}
 
 // A view that sorts by the model's sort values, not by the texts ("10" after "9").
 QTableView* sortedView(const QString& name, CheckupTable* model, QWidget* parent)
@@ -73,12 +63,9 @@ CheckupWindow::CheckupWindow(const ConditionModel& model, const RunContext& cont
     m_context.programDir.clear();
     m_context.showtime = false;
 
-    m_last = new QSpinBox(this);
-    m_last->setObjectName(u"fe_tijian_qishu"_s);
-    m_last->setRange(0, 10000000);
-    m_last->setSpecialValueText(u"全部"_s);
-    m_stake = moneyBox(u"fe_tijian_danzhujine"_s, Stakes{}.stake, this);
-    m_prize = moneyBox(u"fe_tijian_danbeijiangjin"_s, Stakes{}.prize, this);
+    m_last = SettingsFields::lastDraws(u"fe_tijian_qishu"_s, this);
+    m_stake = SettingsFields::money(u"fe_tijian_danzhujine"_s, Stakes{}.stake, this);
+    m_prize = SettingsFields::money(u"fe_tijian_danbeijiangjin"_s, Stakes{}.prize, this);
     m_start = button(u"cmd_kaishitijian"_s, u"开始体检"_s, this);
     m_cancel = button(u"cmd_quxiaotijian"_s, u"取消"_s, this);
     m_exportGroups = button(u"cmd_daochu_tijian"_s, u"导出条件表"_s, this);
@@ -109,10 +96,19 @@ CheckupWindow::CheckupWindow(const ConditionModel& model, const RunContext& cont
     layout->addLayout(settings);
     layout->addLayout(exports);
     layout->addWidget(m_status);
-    layout->addWidget(new QLabel(u"各条件关闭后："_s, this));
-    layout->addWidget(sortedView(u"lv_tijian_tiaojian"_s, m_groups, this), 3);
-    layout->addWidget(new QLabel(u"总容错上限："_s, this));
-    layout->addWidget(sortedView(u"lv_tijian_zongrongcuo"_s, m_tolerance, this), 2);
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(u"tab_tijian"_s);
+    auto* tables = new QWidget(tabs);
+    auto* tableColumn = new QVBoxLayout(tables);
+    tableColumn->addWidget(new QLabel(u"各条件关闭后："_s, tables));
+    tableColumn->addWidget(sortedView(u"lv_tijian_tiaojian"_s, m_groups, tables), 3);
+    tableColumn->addWidget(new QLabel(u"总容错上限："_s, tables));
+    tableColumn->addWidget(sortedView(u"lv_tijian_zongrongcuo"_s, m_tolerance, tables), 2);
+    tabs->addTab(tables, u"体检表"_s);
+    m_chart = new CheckupChart(tabs);
+    m_chart->setObjectName(u"chart_tijian"_s);
+    tabs->addTab(m_chart, u"条件图"_s);
+    layout->addWidget(tabs, 1);
     resize(1100, 640);
 
     connect(m_start, &QPushButton::clicked, this, &CheckupWindow::startCheckup);
@@ -133,6 +129,7 @@ void CheckupWindow::startCheckup()
         return;
     m_groups->clear();
     m_tolerance->clear();
+    m_chart->clear();
     m_progress->setRange(0, 0); // busy until the number of draws to test is known
     m_status->setText(u"正在体检…"_s);
     updateButtons();
@@ -164,6 +161,7 @@ void CheckupWindow::onFinished(const CheckupJob::Outcome& outcome)
         const CheckupReport& report = outcome.report;
         m_groups->setReport(report);
         m_tolerance->setReport(report);
+        m_chart->setReport(report);
         m_progress->setRange(0, report.totals.tested);
         m_progress->setValue(report.totals.tested);
         m_status->setText(u"注数：%1\n"_s.arg(report.count) +
@@ -185,16 +183,7 @@ void CheckupWindow::exportTolerance()
 
 void CheckupWindow::exportTable(const CheckupTable& table, const QString& title, const QString& defaultName)
 {
-    if (table.rowCount() == 0) {
-        Notice::info(u"没有可导出的体检结果。"_s);
-        return;
-    }
-    const QString fileName = FileDialog::getSaveFileName(
-        this, title, QDir(m_programDir).filePath(defaultName), u"CSV 文件|*.csv|所有文件|*.*"_s);
-    if (fileName.isEmpty())
-        return;
-    if (!WholeFile::replace(fileName, tableCsv(table)))
-        Notice::error(u"文件写入失败："_s + QDir::toNativeSeparators(fileName));
+    saveTableCsv(this, table, title, QDir(m_programDir).filePath(defaultName), u"没有可导出的体检结果。"_s);
 }
 
 void CheckupWindow::updateButtons()

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "CheckupJob.h"
+#include "diagnosisui/CheckupJob.h"
 
 #include <QWidget>
 
+class CheckupChart;
 class CheckupTable;
 class QDoubleSpinBox;
 class QLabel;
@@ -14,7 +15,8 @@ class QTableView;
 
 // "方案体检": what each active group costs and what each overall upper bound gives, for the
 // conditions and draws of a run, over the draw history of the program folder. The work runs
-// off the window's thread with progress and cancel; both tables sort and export as CSV.
+// off the window's thread with progress and cancel; both tables sort and export as CSV, and a
+// chart sets each group's hits gained against the numbers it adds.
 class CheckupWindow : public QWidget
 {
     Q_OBJECT
@@ -46,6 +48,7 @@ private:
 
     CheckupTable* m_groups;
     CheckupTable* m_tolerance;
+    CheckupChart* m_chart = nullptr;
     QSpinBox* m_last = nullptr;
     QDoubleSpinBox* m_stake = nullptr;
     QDoubleSpinBox* m_prize = nullptr;

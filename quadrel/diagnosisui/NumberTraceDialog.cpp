@@ -1,8 +1,8 @@
-#include "NumberTraceDialog.h"
+#include "diagnosisui/NumberTraceDialog.h"
 
-#include "Notice.h"
-#include "NumberTraceTable.h"
 #include "diagnosis/SchemeDiagnosis.h"
+#include "diagnosisui/NumberTraceTable.h"
+#include "widgets/Notice.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "NumberTraceTable.h"
+#include "diagnosisui/NumberTraceTable.h"
 
-#include "CandidateTable.h"
+#include "core/CandidateTable.h"
 
 using namespace Qt::StringLiterals;
 

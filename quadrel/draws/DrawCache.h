@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SystemClass.h"
 #include "draws/DrawRecord.h"
+#include "util/SystemClass.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "draws/DrawImport.h"
 
-#include "IssueNumber.h"
-#include "TextEncoding.h"
+#include "util/IssueNumber.h"
+#include "util/TextEncoding.h"
 
 #include <QDate>
 #include <QStringList>

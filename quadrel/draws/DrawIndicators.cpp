@@ -1,7 +1,7 @@
 #include "draws/DrawIndicators.h"
 
-#include "NumClass_4.h"
-#include "NumberText.h"
+#include "core/NumClass_4.h"
+#include "core/NumberText.h"
 #include "draws/DrawRecord.h"
 
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "draws/DrawStore.h"
 
-#include "LockFileWait.h"
-#include "TextEncoding.h"
-#include "WholeFile.h"
 #include "draws/DrawSeries.h"
 #include "draws/PastDraw.h"
+#include "util/LockFileWait.h"
+#include "util/TextEncoding.h"
+#include "util/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>

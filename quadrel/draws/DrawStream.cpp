@@ -1,6 +1,6 @@
 #include "draws/DrawStream.h"
 
-#include "TextEncoding.h"
+#include "util/TextEncoding.h"
 
 #include <QIODevice>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "model/ConditionImport.h"
 
-#include "MessageSink.h"
 #include "model/ConditionModel.h"
+#include "util/MessageSink.h"
 
 #include <QRegularExpression>
 #include <array>

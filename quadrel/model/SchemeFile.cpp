@@ -1,8 +1,8 @@
 #include "model/SchemeFile.h"
 
-#include "WholeFile.h"
 #include "model/SchemeFields.h"
 #include "model/SpecialShapes.h"
+#include "util/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "model/SpecialShapes.h"
 
-#include "NumClass_4.h"
+#include "core/NumClass_4.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "pagerules/CodeTextForms.h"
 
-#include "NumClass.h"
-#include "NumClass_4.h"
+#include "core/NumClass.h"
+#include "core/NumClass_4.h"
 #include "setwork/SetText.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "pagerules/MainAreaRules.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "pagerules/PositionalEntry.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 namespace PositionalEntry {
 

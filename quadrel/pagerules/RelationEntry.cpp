@@ -1,6 +1,6 @@
 #include "pagerules/RelationEntry.h"
 
-#include "Comparison.h"
+#include "core/Comparison.h"
 
 namespace RelationEntry {
 

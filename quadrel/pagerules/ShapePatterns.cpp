@@ -1,6 +1,6 @@
 #include "pagerules/ShapePatterns.h"
 
-#include "NumClass_4.h"
+#include "core/NumClass_4.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "pagerules/SupplementRows.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 #include "run/RangeFieldText.h"
 
 namespace SupplementRows {

@@ -1,4 +1,4 @@
-#include "BatchLines.h"
+#include "panelrules/BatchLines.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "GroupHits.h"
+#include "panelrules/GroupHits.h"
 
-#include "NumClass_4.h"
-#include "NumberAttributes.h"
+#include "core/NumClass_4.h"
+#include "core/NumberAttributes.h"
 #include "setwork/SetText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "RelationRows.h"
+#include "panelrules/RelationRows.h"
 
-#include "Comparison.h"
-#include "NumClass_4.h"
+#include "core/Comparison.h"
+#include "core/NumClass_4.h"
 #include "toolrules/NumberScan.h"
 
 namespace RelationRows {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberSet.h"
+#include "core/NumberSet.h"
 
 #include <QString>
 #include <QStringList>

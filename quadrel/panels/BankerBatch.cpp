@@ -1,4 +1,4 @@
-#include "BankerBatch.h"
+#include "panels/BankerBatch.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "BankerEditPanel.h"
+#include "panels/BankerEditPanel.h"
 
-#include "ScreenPlacement.h"
 #include "pagerules/MainAreaRules.h"
+#include "util/ScreenPlacement.h"
+#include "util/Twips.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
-#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

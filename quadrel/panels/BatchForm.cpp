@@ -1,4 +1,4 @@
-#include "BatchForm.h"
+#include "panels/BatchForm.h"
 
 #include "widgets/Clipboard.h"
 #include "widgets/ConditionList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PanelDialog.h"
 #include "panelrules/BatchLines.h"
+#include "panels/PanelDialog.h"
 
 #include <QPointer>
 

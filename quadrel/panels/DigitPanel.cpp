@@ -1,6 +1,6 @@
-#include "DigitPanel.h"
+#include "panels/DigitPanel.h"
 
-#include "Keypad.h"
+#include "panels/Keypad.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldPanel.h"
+#include "panels/FieldPanel.h"
 
 class Keypad;
 

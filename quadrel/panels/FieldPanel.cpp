@@ -1,4 +1,4 @@
-#include "FieldPanel.h"
+#include "panels/FieldPanel.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "Keypad.h"
+#include "panels/Keypad.h"
 
 #include <QLineEdit>
 #include <QPushButton>

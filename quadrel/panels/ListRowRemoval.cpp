@@ -1,4 +1,4 @@
-#include "ListRowRemoval.h"
+#include "panels/ListRowRemoval.h"
 
 #include "widgets/ConditionList.h"
 

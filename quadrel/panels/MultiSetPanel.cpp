@@ -1,7 +1,7 @@
-#include "MultiSetPanel.h"
+#include "panels/MultiSetPanel.h"
 
-#include "numbers/MultiLineField.h"
 #include "widgets/ConditionList.h"
+#include "widgets/MultiLineField.h"
 #include "widgets/Notice.h"
 
 #include <QGridLayout>

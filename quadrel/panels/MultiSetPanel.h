@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PanelDialog.h"
+#include "panels/PanelDialog.h"
 
 #include <array>
 

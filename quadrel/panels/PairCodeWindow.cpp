@@ -1,6 +1,6 @@
-#include "PairCodeWindow.h"
+#include "panels/PairCodeWindow.h"
 
-#include "ListRowRemoval.h"
+#include "panels/ListRowRemoval.h"
 #include "run/RangeFieldText.h"
 #include "setwork/SetText.h"
 #include "toolrules/NumberScan.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PanelDialog.h"
 #include "panelrules/GroupHits.h"
+#include "panels/PanelDialog.h"
 
 #include <QList>
 #include <array>
@@ -47,14 +47,14 @@ private:
     void showResult(const NumberSet& set);
 
     GroupHits m_rules;
-    QList<QCheckBox*> m_counts; // cb_0 …
-    int m_resultCount = 0;      // of the result last computed, shown by lbl_zhushu
-    QCheckBox* m_repeats;       // cbcf
-    ToleranceRangeField* m_range;    // ferc_0, ferc_1
-    QLabel* m_count;            // lbl_zhushu
-    QLabel* m_groups;           // Label1
-    QPlainTextEdit* m_entry;    // fe
-    QPlainTextEdit* m_result;   // rt
-    ConditionList* m_list;      // lv
+    QList<QCheckBox*> m_counts;   // cb_0 …
+    int m_resultCount = 0;        // of the result last computed, shown by lbl_zhushu
+    QCheckBox* m_repeats;         // cbcf
+    ToleranceRangeField* m_range; // ferc_0, ferc_1
+    QLabel* m_count;              // lbl_zhushu
+    QLabel* m_groups;             // Label1
+    QPlainTextEdit* m_entry;      // fe
+    QPlainTextEdit* m_result;     // rt
+    ConditionList* m_list;        // lv
     QMenu* m_menu = nullptr;
 };

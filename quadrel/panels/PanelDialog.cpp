@@ -1,6 +1,6 @@
-#include "PanelDialog.h"
+#include "panels/PanelDialog.h"
 
-#include "ScreenPlacement.h"
+#include "util/ScreenPlacement.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "PasteAddBatchForm.h"
+#include "panels/PasteAddBatchForm.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

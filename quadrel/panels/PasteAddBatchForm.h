@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BatchForm.h"
+#include "panels/BatchForm.h"
 
 // A batch form with its labels over the entry and the keys "粘贴", "确定添加", "退    出":
 // "确定添加" appends the rows its rule reads from the entry and closes the form once every

@@ -1,4 +1,4 @@
-#include "PositionDigitsBatch.h"
+#include "panels/PositionDigitsBatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BatchForm.h"
+#include "panels/BatchForm.h"
 
 class QCheckBox;
 class QComboBox;

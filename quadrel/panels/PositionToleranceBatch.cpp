@@ -1,4 +1,4 @@
-#include "PositionToleranceBatch.h"
+#include "panels/PositionToleranceBatch.h"
 
 PositionToleranceBatch::PositionToleranceBatch(ConditionList* target, QWidget* owner)
     : PasteAddBatchForm(

@@ -1,8 +1,8 @@
-#include "RelationWindow.h"
+#include "panels/RelationWindow.h"
 
-#include "FileC.h"
-#include "ListRowRemoval.h"
+#include "panels/ListRowRemoval.h"
 #include "setwork/SetText.h"
+#include "util/FileC.h"
 #include "widgets/ConditionList.h"
 #include "widgets/ExportMenu.h"
 #include "widgets/FileDialog.h"

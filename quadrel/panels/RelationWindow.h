@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PanelDialog.h"
 #include "panelrules/RelationRows.h"
+#include "panels/PanelDialog.h"
 
 #include <QList>
 

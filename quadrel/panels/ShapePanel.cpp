@@ -1,4 +1,4 @@
-#include "ShapePanel.h"
+#include "panels/ShapePanel.h"
 
 #include "pagerules/ShapePatterns.h"
 #include "widgets/ConditionList.h"

@@ -1,4 +1,4 @@
-#include "SplitGroupBatch.h"
+#include "panels/SplitGroupBatch.h"
 
 SplitGroupBatch::SplitGroupBatch(ConditionList* target, QWidget* owner)
     : PasteAddBatchForm(QStringLiteral("Form29"), QStringLiteral("断组-批量添加"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PasteAddBatchForm.h"
+#include "panels/PasteAddBatchForm.h"
 
 // "断组-批量添加": lines "123/456/789:01" appended to `lv_duanzu`.
 class SplitGroupBatch : public PasteAddBatchForm

@@ -1,6 +1,6 @@
-#include "SumDifferencePanel.h"
+#include "panels/SumDifferencePanel.h"
 
-#include "Keypad.h"
+#include "panels/Keypad.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

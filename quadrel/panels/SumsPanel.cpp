@@ -1,4 +1,4 @@
-#include "SumsPanel.h"
+#include "panels/SumsPanel.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

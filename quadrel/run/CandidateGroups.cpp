@@ -1,7 +1,7 @@
-#include "MessageSink.h"
-#include "NumberAttributes.h"
-#include "NumberText.h"
+#include "core/NumberAttributes.h"
+#include "core/NumberText.h"
 #include "run/GroupEvaluators.h"
+#include "util/MessageSink.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CandidateTable.h"
-#include "NumClass_4.h"
+#include "core/CandidateTable.h"
+#include "core/NumClass_4.h"
 #include "run/RowColumns.h"
 #include "run/RunContext.h"
 #include "run/RunOutcome.h"

@@ -1,8 +1,8 @@
 #include "run/FinalCombination.h"
 
-#include "BitCounter.h"
-#include "NumberAttributes.h"
-#include "NumberText.h"
+#include "core/BitCounter.h"
+#include "core/NumberAttributes.h"
+#include "core/NumberText.h"
 #include "model/ConditionModel.h"
 #include "model/QuickPanel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CandidateTable.h"
+#include "core/CandidateTable.h"
 #include "run/RangeField.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "run/HistoryFile.h"
 
-#include "FileC.h"
-#include "NumberText.h"
+#include "core/NumberText.h"
+#include "util/FileC.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BitCounter.h"
-#include "CandidateTable.h"
+#include "core/BitCounter.h"
+#include "core/CandidateTable.h"
 #include "run/RangeField.h"
 
 // The side table of a group evaluated row by row: slot 0 holds all 10,000 numbers (the source

@@ -1,4 +1,4 @@
-#include "BaseSetGroup.h"
+#include "setwork/BaseSetGroup.h"
 
 #include <array>
 #include <cstdint>

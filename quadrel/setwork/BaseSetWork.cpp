@@ -1,6 +1,6 @@
-#include "BaseSetWork.h"
+#include "setwork/BaseSetWork.h"
 
-#include "SetText.h"
+#include "setwork/SetText.h"
 
 #include <algorithm>
 #include <vector>

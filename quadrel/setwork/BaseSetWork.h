@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseSetGroup.h"
+#include "setwork/BaseSetGroup.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
-#include "ResultBlocks.h"
+#include "setwork/ResultBlocks.h"
 
-#include "SetText.h"
+#include "setwork/SetText.h"
 
 #include <algorithm>
 #include <limits>

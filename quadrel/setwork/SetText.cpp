@@ -1,4 +1,4 @@
-#include "SetText.h"
+#include "setwork/SetText.h"
 
 namespace SetText {
 Read read(QStringView text)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NumberSet.h"
-#include "NumberText.h"
+#include "core/NumberSet.h"
+#include "core/NumberText.h"
 
 #include <QString>
 #include <QStringList>

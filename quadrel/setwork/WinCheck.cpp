@@ -1,4 +1,4 @@
-#include "WinCheck.h"
+#include "setwork/WinCheck.h"
 
 namespace WinCheck {
 namespace {
@@ -9,7 +9,7 @@ std::optional<QString> manualMessage(const QString& typed, const QString& result
 {
     if (typed.isEmpty())
         return std::nullopt;
-    if (result.contains(typed))
+    if (holds(result, typed))
         return QStringLiteral("恭喜您 开奖号码为 [") + typed + QStringLiteral("] \r\n大底号码：") +
                countLabel + QStringLiteral(" 注 命中开奖号！") + kGreeting;
     return QStringLiteral("很遗憾 开奖号码为 [") + typed + QStringLiteral("]\r\n大底号码：") + countLabel +
@@ -19,8 +19,7 @@ std::optional<QString> manualMessage(const QString& typed, const QString& result
 QString automaticMessage(const QString& drawNumber, bool P4L4, const QString& result,
                          const QString& countLabel)
 {
-    const QString four = P4L4 ? drawNumber.left(4) : drawNumber.right(4);
-    const bool hit = !four.isEmpty() && result.contains(four);
+    const bool hit = holds(result, fourOf(drawNumber, P4L4));
     return (hit ? QStringLiteral("恭喜您！") : QStringLiteral("很遗憾！")) +
            QStringLiteral("\r\n本期开奖号为： ") + drawNumber + QStringLiteral("\r\n您的大底号码共") +
            countLabel +

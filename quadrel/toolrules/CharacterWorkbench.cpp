@@ -1,4 +1,4 @@
-#include "CharacterWorkbench.h"
+#include "toolrules/CharacterWorkbench.h"
 
 #include <utility>
 

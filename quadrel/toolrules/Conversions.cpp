@@ -1,7 +1,7 @@
-#include "Conversions.h"
+#include "toolrules/Conversions.h"
 
-#include "NumberAttributes.h"
-#include "NumberScan.h"
+#include "core/NumberAttributes.h"
+#include "toolrules/NumberScan.h"
 
 #include <algorithm>
 #include <vector>

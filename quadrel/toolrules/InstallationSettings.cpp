@@ -1,6 +1,6 @@
 #include "toolrules/InstallationSettings.h"
 
-#include "WebAddress.h"
+#include "util/WebAddress.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "InvestmentPlan.h"
+#include "toolrules/InvestmentPlan.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "NumberScan.h"
+#include "toolrules/NumberScan.h"
 
 #include "setwork/SetText.h"
 

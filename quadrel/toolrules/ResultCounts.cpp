@@ -1,9 +1,9 @@
-#include "ResultCounts.h"
+#include "toolrules/ResultCounts.h"
 
-#include "NumClass_4.h"
-#include "NumberAttributes.h"
-#include "NumberSet.h"
-#include "NumberText.h"
+#include "core/NumClass_4.h"
+#include "core/NumberAttributes.h"
+#include "core/NumberSet.h"
+#include "core/NumberText.h"
 #include "setwork/SetText.h"
 
 #include <array>

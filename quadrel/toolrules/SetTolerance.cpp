@@ -1,6 +1,6 @@
-#include "SetTolerance.h"
+#include "toolrules/SetTolerance.h"
 
-#include "NumberText.h"
+#include "core/NumberText.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "CharacterReplaceDialog.h"
+#include "tools/CharacterReplaceDialog.h"
 
-#include "Clipboard.h"
-#include "Notice.h"
-#include "QuestionBox.h"
 #include "toolrules/CharacterWorkbench.h"
+#include "util/QuestionBox.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Notice.h"
 
 #include <QComboBox>
 #include <QGridLayout>

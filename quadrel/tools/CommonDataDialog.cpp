@@ -1,6 +1,6 @@
-#include "CommonDataDialog.h"
+#include "tools/CommonDataDialog.h"
 
-#include "Clipboard.h"
+#include "widgets/Clipboard.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "CompositionWindow.h"
+#include "tools/CompositionWindow.h"
 
-#include "NumberArea.h"
-#include "ToolText.h"
 #include "toolrules/Conversions.h"
+#include "tools/NumberArea.h"
+#include "tools/ToolText.h"
 
 #include <QGridLayout>
 #include <QLabel>

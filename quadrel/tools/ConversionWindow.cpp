@@ -1,8 +1,8 @@
-#include "ConversionWindow.h"
+#include "tools/ConversionWindow.h"
 
-#include "NumberArea.h"
-#include "ToolText.h"
 #include "toolrules/Conversions.h"
+#include "tools/NumberArea.h"
+#include "tools/ToolText.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

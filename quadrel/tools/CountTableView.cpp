@@ -1,4 +1,4 @@
-#include "CountTableView.h"
+#include "tools/CountTableView.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,13 +1,13 @@
-#include "FileSetToolWindow.h"
+#include "tools/FileSetToolWindow.h"
 
-#include "Clipboard.h"
-#include "FileDialog.h"
-#include "Notice.h"
-#include "ReportList.h"
-#include "ToolText.h"
 #include "setwork/SetText.h"
 #include "toolrules/NumberScan.h"
 #include "toolrules/SetTolerance.h"
+#include "tools/ToolText.h"
+#include "widgets/Clipboard.h"
+#include "widgets/FileDialog.h"
+#include "widgets/Notice.h"
+#include "widgets/ReportList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberFileLoader.h"
+#include "tools/NumberFileLoader.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "GroupToStraightDialog.h"
+#include "tools/GroupToStraightDialog.h"
 
-#include "Clipboard.h"
-#include "NumberText.h"
+#include "core/NumberText.h"
 #include "toolrules/Conversions.h"
+#include "widgets/Clipboard.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "InvestmentPlanDialog.h"
+#include "tools/InvestmentPlanDialog.h"
 
-#include "Notice.h"
-#include "ToolText.h"
+#include "tools/ToolText.h"
+#include "widgets/Notice.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

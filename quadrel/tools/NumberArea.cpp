@@ -1,7 +1,7 @@
-#include "NumberArea.h"
+#include "tools/NumberArea.h"
 
-#include "Clipboard.h"
-#include "NumberText.h"
+#include "core/NumberText.h"
+#include "widgets/Clipboard.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
-#include "NumberFileLoader.h"
+#include "tools/NumberFileLoader.h"
 
-#include "TextEncoding.h"
 #include "toolrules/NumberScan.h"
+#include "util/TextEncoding.h"
 
 #include <QFile>
 #include <QFileInfo>

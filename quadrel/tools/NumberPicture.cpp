@@ -1,4 +1,4 @@
-#include "NumberPicture.h"
+#include "tools/NumberPicture.h"
 
 #include <QImageReader>
 #include <array>

@@ -1,10 +1,10 @@
-#include "NumberPictureDialog.h"
+#include "tools/NumberPictureDialog.h"
 
-#include "Clipboard.h"
-#include "FileDialog.h"
-#include "Notice.h"
-#include "NumberTarget.h"
 #include "toolrules/NumberScan.h"
+#include "tools/NumberTarget.h"
+#include "widgets/Clipboard.h"
+#include "widgets/FileDialog.h"
+#include "widgets/Notice.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

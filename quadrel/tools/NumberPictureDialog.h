@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberPicture.h"
+#include "tools/NumberPicture.h"
 
 #include <QDialog>
 

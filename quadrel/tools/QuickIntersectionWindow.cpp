@@ -1,10 +1,10 @@
-#include "QuickIntersectionWindow.h"
+#include "tools/QuickIntersectionWindow.h"
 
-#include "Clipboard.h"
-#include "Notice.h"
-#include "ToolText.h"
 #include "toolrules/NumberScan.h"
 #include "toolrules/SetTolerance.h"
+#include "tools/ToolText.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Notice.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "ResultSortingDialog.h"
+#include "tools/ResultSortingDialog.h"
 
-#include "CountTableView.h"
 #include "toolrules/ResultCounts.h"
+#include "tools/CountTableView.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

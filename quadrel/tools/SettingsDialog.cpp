@@ -1,6 +1,6 @@
-#include "SettingsDialog.h"
+#include "tools/SettingsDialog.h"
 
-#include "Notice.h"
+#include "widgets/Notice.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "ToolText.h"
+#include "tools/ToolText.h"
 
-#include "ExportMenu.h"
-#include "FileC.h"
-#include "FileDialog.h"
-#include "Notice.h"
-#include "NumberTarget.h"
+#include "tools/NumberTarget.h"
+#include "util/FileC.h"
+#include "widgets/ExportMenu.h"
+#include "widgets/FileDialog.h"
+#include "widgets/Notice.h"
 
 #include <QDir>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
-#include "Clipboard.h"
+#include "widgets/Clipboard.h"
 
-#include "PasteGuard.h"
+#include "widgets/PasteGuard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

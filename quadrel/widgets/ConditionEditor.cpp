@@ -1,6 +1,6 @@
-#include "ConditionEditor.h"
+#include "widgets/ConditionEditor.h"
 
-#include "PendingFeature.h"
+#include "widgets/PendingFeature.h"
 
 #include <QAbstractButton>
 

@@ -1,6 +1,6 @@
-#include "ConditionList.h"
+#include "widgets/ConditionList.h"
 
-#include "ReportList.h"
+#include "widgets/ReportList.h"
 
 #include <QHeaderView>
 #include <algorithm>

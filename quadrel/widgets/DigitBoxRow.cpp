@@ -1,4 +1,4 @@
-#include "DigitBoxRow.h"
+#include "widgets/DigitBoxRow.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "DoubleClicks.h"
+#include "widgets/DoubleClicks.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "ExportMenu.h"
+#include "widgets/ExportMenu.h"
 
-#include "Clipboard.h"
+#include "widgets/Clipboard.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "FileDialog.h"
+#include "widgets/FileDialog.h"
 
-#include "FileListColumns.h"
-#include "QuestionBox.h"
+#include "util/QuestionBox.h"
+#include "widgets/FileListColumns.h"
 
 #include <QDir>
 #include <QFileDialog>

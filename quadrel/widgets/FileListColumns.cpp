@@ -1,6 +1,6 @@
-#include "FileListColumns.h"
+#include "widgets/FileListColumns.h"
 
-#include "ShownTime.h"
+#include "util/ShownTime.h"
 
 #include <QFileSystemModel>
 #include <QLocale>

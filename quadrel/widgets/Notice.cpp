@@ -1,6 +1,6 @@
-#include "Notice.h"
+#include "widgets/Notice.h"
 
-#include "MessageSink.h"
+#include "util/MessageSink.h"
 
 void Notice::show(const QString& text, Icon icon, const QString& title)
 {

@@ -1,8 +1,8 @@
-#include "PasteGuard.h"
+#include "widgets/PasteGuard.h"
 
-#include "Clipboard.h"
-#include "Notice.h"
 #include "setwork/TextLimit.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Notice.h"
 
 #include <QAction>
 #include <QApplication>

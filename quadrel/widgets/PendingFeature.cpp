@@ -1,4 +1,4 @@
-#include "PendingFeature.h"
+#include "widgets/PendingFeature.h"
 
 #include <QAction>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "ReportList.h"
+#include "widgets/ReportList.h"
 
-#include "Twips.h"
+#include "util/Twips.h"
 
 #include <QHash>
 #include <QPointer>

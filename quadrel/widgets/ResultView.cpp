@@ -1,4 +1,4 @@
-#include "ResultView.h"
+#include "widgets/ResultView.h"
 
 #include <QFontDatabase>
 

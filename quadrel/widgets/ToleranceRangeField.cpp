@@ -1,7 +1,7 @@
-#include "ToleranceRangeField.h"
+#include "widgets/ToleranceRangeField.h"
 
-#include "UpDownButtons.h"
 #include "run/RangeFieldText.h"
+#include "widgets/UpDownButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ToleranceSwitchSet.h"
+#include "widgets/ToleranceSwitchSet.h"
 
 #include <QCheckBox>
 

@@ -1,14 +1,14 @@
-#include "BaseSetPage.h"
+#include "window/BaseSetPage.h"
 
-#include "ClickableLabel.h"
-#include "Clipboard.h"
-#include "FileC.h"
-#include "FileDialog.h"
-#include "Notice.h"
-#include "ReportList.h"
-#include "ToleranceRangeField.h"
 #include "run/RangeFieldText.h"
 #include "setwork/SetText.h"
+#include "util/FileC.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/Clipboard.h"
+#include "widgets/FileDialog.h"
+#include "widgets/Notice.h"
+#include "widgets/ReportList.h"
+#include "widgets/ToleranceRangeField.h"
 
 #include <QButtonGroup>
 #include <QDir>

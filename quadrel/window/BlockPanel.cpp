@@ -1,9 +1,9 @@
-#include "BlockPanel.h"
+#include "window/BlockPanel.h"
 
-#include "Clipboard.h"
-#include "ReportList.h"
-#include "Twips.h"
 #include "setwork/ResultBlocks.h"
+#include "util/Twips.h"
+#include "widgets/Clipboard.h"
+#include "widgets/ReportList.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>

@@ -1,6 +1,6 @@
-#include "CommandActions.h"
+#include "window/CommandActions.h"
 
-#include "PendingFeature.h"
+#include "widgets/PendingFeature.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandTable.h"
+#include "window/CommandTable.h"
 
 #include <QHash>
 #include <QList>

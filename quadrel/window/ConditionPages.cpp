@@ -1,6 +1,6 @@
-#include "ConditionPages.h"
+#include "window/ConditionPages.h"
 
-#include "ConditionEditor.h"
+#include "widgets/ConditionEditor.h"
 
 ConditionModel ConditionPages::read() const
 {

@@ -1,4 +1,4 @@
-#include "ConditionTargets.h"
+#include "window/ConditionTargets.h"
 
 void ConditionTargets::deliver(Field field, const QString& numbers, const Options& options)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numbers/NumbersPage.h"
+#include "pages/numbers/NumbersPage.h"
 
 #include <QString>
 #include <optional>

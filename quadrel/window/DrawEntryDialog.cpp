@@ -1,7 +1,7 @@
-#include "DrawEntryDialog.h"
+#include "window/DrawEntryDialog.h"
 
-#include "Notice.h"
 #include "draws/DrawImport.h"
+#include "widgets/Notice.h"
 
 #include <QDate>
 #include <QDateEdit>

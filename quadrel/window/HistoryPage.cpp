@@ -1,12 +1,12 @@
-#include "HistoryPage.h"
+#include "window/HistoryPage.h"
 
-#include "Clipboard.h"
-#include "FileC.h"
-#include "Notice.h"
-#include "NumberText.h"
-#include "ReportList.h"
-#include "ShownTime.h"
+#include "core/NumberText.h"
 #include "draws/DrawCache.h"
+#include "util/FileC.h"
+#include "util/ShownTime.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Notice.h"
+#include "widgets/ReportList.h"
 
 #include <QDir>
 #include <QGroupBox>

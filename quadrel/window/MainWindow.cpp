@@ -1,42 +1,42 @@
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 
-#include "BaseSetPage.h"
-#include "BlockPanel.h"
-#include "Clipboard.h"
-#include "CommandActions.h"
-#include "ConditionEditor.h"
-#include "ConditionTargets.h"
-#include "DrawEntryDialog.h"
-#include "FileC.h"
-#include "FileDialog.h"
-#include "HistoryPage.h"
-#include "Notice.h"
-#include "OverallToleranceEditor.h"
-#include "PasteGuard.h"
-#include "ProcessEnd.h"
-#include "QuestionBox.h"
-#include "ResultArea.h"
-#include "ResultCommands.h"
-#include "SpecialPatternViewer.h"
-#include "StatusBarTools.h"
-#include "SummaryPage.h"
-#include "WinCheckPanel.h"
-#include "WindowNumberTarget.h"
 #include "draws/DrawStoreWriter.h"
-#include "main/MainAreaPage.h"
-#include "main/QuickPanelEditor.h"
 #include "model/SchemeFile.h"
-#include "numbers/AnyPairPage.h"
-#include "numbers/AnyTriplePage.h"
-#include "numbers/CompoundPage.h"
-#include "numbers/NumbersPage.h"
-#include "numbers/SpecialConditionsPage.h"
-#include "positional/PositionPairPage.h"
-#include "positional/PositionTriplePage.h"
-#include "positional/RelationsPage.h"
+#include "pages/main/MainAreaPage.h"
+#include "pages/main/QuickPanelEditor.h"
+#include "pages/numbers/AnyPairPage.h"
+#include "pages/numbers/AnyTriplePage.h"
+#include "pages/numbers/CompoundPage.h"
+#include "pages/numbers/NumbersPage.h"
+#include "pages/numbers/SpecialConditionsPage.h"
+#include "pages/positional/PositionPairPage.h"
+#include "pages/positional/PositionTriplePage.h"
+#include "pages/positional/RelationsPage.h"
+#include "pages/shapes/ShapesPage.h"
+#include "pages/shapes/SupplementPage.h"
 #include "run/InputCheck.h"
-#include "shapes/ShapesPage.h"
-#include "shapes/SupplementPage.h"
+#include "util/FileC.h"
+#include "util/QuestionBox.h"
+#include "widgets/Clipboard.h"
+#include "widgets/ConditionEditor.h"
+#include "widgets/FileDialog.h"
+#include "widgets/Notice.h"
+#include "widgets/PasteGuard.h"
+#include "window/BaseSetPage.h"
+#include "window/BlockPanel.h"
+#include "window/CommandActions.h"
+#include "window/ConditionTargets.h"
+#include "window/DrawEntryDialog.h"
+#include "window/HistoryPage.h"
+#include "window/OverallToleranceEditor.h"
+#include "window/ProcessEnd.h"
+#include "window/ResultArea.h"
+#include "window/ResultCommands.h"
+#include "window/SpecialPatternViewer.h"
+#include "window/StatusBarTools.h"
+#include "window/SummaryPage.h"
+#include "window/WinCheckPanel.h"
+#include "window/WindowNumberTarget.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -76,6 +76,10 @@ MainWindow::MainWindow(const QString& programDir, QWidget* parent)
     connect(&m_run, &RunController::finished, this, &MainWindow::onRunFinished);
     connect(m_summary, &SummaryPage::rowCheckChanged, this, &MainWindow::onSummaryCheck);
     connect(m_summary, &SummaryPage::saveRequested, this, &MainWindow::saveSummary);
+    connect(m_summary, &SummaryPage::traceRequested, this,
+            [this](const QString& number) { openNumberTrace(number); });
+    connect(m_resultCommands->winCheck(), &WinCheckPanel::traceRequested, this,
+            [this](const QString& number) { openNumberTrace(number); });
 
     m_tabTimer.setObjectName(QStringLiteral("tabTimer"));
     m_tabTimer.setInterval(3500);
@@ -271,6 +275,7 @@ void MainWindow::onRunFinished(const RunOutcome& outcome)
     m_result->setResult(outcome.result);
     m_result->overallTolerance()->showRGroups(outcome.rGroups);
     m_summary->showRun(outcome.summary, m_runModel);
+    m_resultCommands->winCheck()->setTraceOffered(true);
     if (!outcome.timingText.isEmpty())
         m_result->showTiming(outcome.timingText);
     m_history->addRun(outcome, m_result->countText());

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CommandTable.h"
-#include "ConditionPages.h"
-#include "RunController.h"
-#include "Skins.h"
-#include "WindowSettings.h"
 #include "draws/DrawCache.h"
+#include "window/CommandTable.h"
+#include "window/ConditionPages.h"
+#include "window/RunController.h"
+#include "window/Skins.h"
+#include "window/WindowSettings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -127,7 +127,8 @@ private:
     void openGroupToStraight();
     void showQuickIntersection();
     void openBacktest();
-    void openNumberTrace();
+    // Opens the trace of the last run; a number given is traced at once.
+    void openNumberTrace(const QString& number = {});
     void openCheckup();
     void openResultSorting();
     void editPromotion();

@@ -1,12 +1,12 @@
 // The main window's side of the base-set page: the result's "转入" commands, the status-bar
 // marks "A"/"B" and the clears.
-#include "BaseSetPage.h"
-#include "ConditionTargets.h"
-#include "MainWindow.h"
-#include "ResultArea.h"
-#include "ResultCommands.h"
-#include "StatusBarTools.h"
 #include "setwork/SetText.h"
+#include "window/BaseSetPage.h"
+#include "window/ConditionTargets.h"
+#include "window/MainWindow.h"
+#include "window/ResultArea.h"
+#include "window/ResultCommands.h"
+#include "window/StatusBarTools.h"
 
 #include <QToolButton>
 

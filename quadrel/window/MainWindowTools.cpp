@@ -1,20 +1,20 @@
 // The main window's tool windows: number tools, pick panels and batch forms, the backtest.
-#include "BacktestWindow.h"
-#include "BaseSetPage.h"
-#include "CheckupWindow.h"
-#include "ConditionTargets.h"
-#include "GroupToStraightDialog.h"
-#include "MainWindow.h"
-#include "Notice.h"
-#include "NumberTraceDialog.h"
-#include "PanelWiring.h"
-#include "PromotionEditor.h"
-#include "QuickIntersectionWindow.h"
-#include "ResultArea.h"
-#include "ResultCommands.h"
-#include "ResultSortingDialog.h"
-#include "SettingsDialog.h"
-#include "WindowNumberTarget.h"
+#include "backtestui/BacktestWindow.h"
+#include "diagnosisui/CheckupWindow.h"
+#include "diagnosisui/NumberTraceDialog.h"
+#include "tools/GroupToStraightDialog.h"
+#include "tools/QuickIntersectionWindow.h"
+#include "tools/ResultSortingDialog.h"
+#include "tools/SettingsDialog.h"
+#include "widgets/Notice.h"
+#include "window/BaseSetPage.h"
+#include "window/ConditionTargets.h"
+#include "window/MainWindow.h"
+#include "window/PanelWiring.h"
+#include "window/PromotionEditor.h"
+#include "window/ResultArea.h"
+#include "window/ResultCommands.h"
+#include "window/WindowNumberTarget.h"
 
 #include <QPlainTextEdit>
 
@@ -56,7 +56,7 @@ void MainWindow::openBacktest()
     window->show();
 }
 
-void MainWindow::openNumberTrace()
+void MainWindow::openNumberTrace(const QString& number)
 {
     // The trace explains the result on screen: the conditions and draws of the last run.
     if (!m_runContext) {
@@ -66,6 +66,8 @@ void MainWindow::openNumberTrace()
     auto* dialog = new NumberTraceDialog(m_runModel, *m_runContext, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
+    if (!number.isEmpty())
+        dialog->trace(number);
 }
 
 void MainWindow::openCheckup()

@@ -1,7 +1,7 @@
-#include "OverallToleranceEditor.h"
+#include "window/OverallToleranceEditor.h"
 
-#include "ToleranceRangeField.h"
-#include "UpDownButtons.h"
+#include "widgets/ToleranceRangeField.h"
+#include "widgets/UpDownButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "ProcessEnd.h"
+#include "window/ProcessEnd.h"
 
-#include "ProcessTerminator.h"
-#include "SystemClass.h"
+#include "util/ProcessTerminator.h"
+#include "util/SystemClass.h"
 
 #include <csignal>
 #include <unistd.h>

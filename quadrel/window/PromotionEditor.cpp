@@ -1,4 +1,4 @@
-#include "PromotionEditor.h"
+#include "window/PromotionEditor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "ResultArea.h"
+#include "window/ResultArea.h"
 
-#include "ClickableLabel.h"
-#include "OverallToleranceEditor.h"
-#include "ResultView.h"
 #include "setwork/SetText.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/ResultView.h"
+#include "window/OverallToleranceEditor.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>

@@ -1,15 +1,15 @@
-#include "ResultCommands.h"
+#include "window/ResultCommands.h"
 
-#include "BlockPanel.h"
-#include "Clipboard.h"
-#include "FileC.h"
-#include "FileDialog.h"
-#include "Notice.h"
-#include "ResultArea.h"
-#include "ResultView.h"
-#include "WinCheckPanel.h"
 #include "setwork/ResultBlocks.h"
 #include "setwork/SetText.h"
+#include "util/FileC.h"
+#include "widgets/Clipboard.h"
+#include "widgets/FileDialog.h"
+#include "widgets/Notice.h"
+#include "widgets/ResultView.h"
+#include "window/BlockPanel.h"
+#include "window/ResultArea.h"
+#include "window/WinCheckPanel.h"
 
 #include <QAction>
 #include <QDir>

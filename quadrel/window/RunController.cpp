@@ -1,6 +1,6 @@
-#include "RunController.h"
+#include "window/RunController.h"
 
-#include "SharedTables.h"
+#include "core/SharedTables.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

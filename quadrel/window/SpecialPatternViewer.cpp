@@ -1,10 +1,10 @@
-#include "SpecialPatternViewer.h"
+#include "window/SpecialPatternViewer.h"
 
-#include "FileC.h"
-#include "Notice.h"
-#include "QuestionBox.h"
-#include "ScreenPlacement.h"
 #include "model/SpecialShapes.h"
+#include "util/FileC.h"
+#include "util/QuestionBox.h"
+#include "util/ScreenPlacement.h"
+#include "widgets/Notice.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "StatusBarTools.h"
+#include "window/StatusBarTools.h"
 
-#include "ClickableLabel.h"
+#include "widgets/ClickableLabel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

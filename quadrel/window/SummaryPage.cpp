@@ -1,9 +1,14 @@
-#include "SummaryPage.h"
+#include "window/SummaryPage.h"
 
-#include "GroupRecordPanel.h"
-#include "ReportList.h"
+#include "backtestui/GroupRecordPanel.h"
+#include "widgets/ReportList.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -62,7 +67,33 @@ SummaryPage::SummaryPage(const QString& programDir, QWidget* parent)
     splitter->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(buildTraceRow());
     layout->addWidget(splitter);
+}
+
+QWidget* SummaryPage::buildTraceRow()
+{
+    auto* row = new QWidget(this);
+    auto* field = new QLineEdit(row);
+    field->setObjectName(QStringLiteral("txt_haomazhuizong"));
+    field->setPlaceholderText(QStringLiteral("四位号码"));
+    field->setMaxLength(4);
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), field));
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
+    auto* button = new QPushButton(QStringLiteral("追踪"), row);
+    button->setObjectName(QStringLiteral("cmd_haomazhuizong"));
+    button->setToolTip(QStringLiteral("列出该号码被上次计算的哪些条件排除"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("号码追踪："), row));
+    layout->addWidget(field);
+    layout->addWidget(button);
+    layout->addStretch(1);
+    const auto request = [this, field] { emit traceRequested(field->text()); };
+    connect(button, &QPushButton::clicked, this, request);
+    connect(field, &QLineEdit::returnPressed, this, request);
+    return row;
 }
 
 void SummaryPage::resizeEvent(QResizeEvent* event)

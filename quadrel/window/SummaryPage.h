@@ -13,7 +13,8 @@ class QTreeWidgetItem;
 
 // The page "汇  总": the summary list `lvhuizong`, one row per active group of the last run,
 // checked when the group takes part in the overall tolerance; beside it the record of each of
-// these groups over the draw history.
+// these groups over the draw history; above them a field that asks why a number is (not) in the
+// result of the run.
 class SummaryPage : public QWidget
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ signals:
     void rowCheckChanged(int row, const QString& xuhao, bool checked);
     // A double-click on a list that has rows.
     void saveRequested();
+    // "追踪" with the text of the trace field.
+    void traceRequested(const QString& number);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +54,8 @@ private:
     static constexpr int kSideBySideWidth = 1000;
     // The type columns fit their words; a row that lists numbers there is shown cut.
     static constexpr int kTypeColumnCap = 200;
+
+    QWidget* buildTraceRow();
 
     QTreeWidget* m_list;
     GroupRecordPanel* m_records;

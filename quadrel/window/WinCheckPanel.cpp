@@ -1,11 +1,13 @@
-#include "WinCheckPanel.h"
+#include "window/WinCheckPanel.h"
 
-#include "Notice.h"
 #include "setwork/WinCheck.h"
+#include "util/QuestionBox.h"
+#include "widgets/Notice.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 WinCheckPanel::WinCheckPanel(std::function<QString()> result, std::function<QString()> count, QWidget* parent)
     : QWidget(parent), m_result(std::move(result)), m_count(std::move(count)), m_field(new QLineEdit(this))
@@ -34,14 +36,27 @@ void WinCheckPanel::open()
     m_field->setFocus();
 }
 
-void WinCheckPanel::check() const
+void WinCheckPanel::check()
 {
-    if (const auto text = WinCheck::manualMessage(m_field->text(), m_result(), m_count()))
-        Notice::show(*text, Notice::Icon::Information, WinCheck::kTitle);
+    const QString typed = m_field->text();
+    if (const auto text = WinCheck::manualMessage(typed, m_result(), m_count()))
+        report(*text, WinCheck::holds(m_result(), typed) ? QString() : typed);
 }
 
-void WinCheckPanel::checkDraw(const QString& drawNumber, bool P4L4) const
+void WinCheckPanel::checkDraw(const QString& drawNumber, bool P4L4)
 {
-    Notice::show(WinCheck::automaticMessage(drawNumber, P4L4, m_result(), m_count()),
-                 Notice::Icon::Information, WinCheck::kTitle);
+    const QString four = WinCheck::fourOf(drawNumber, P4L4);
+    report(WinCheck::automaticMessage(drawNumber, P4L4, m_result(), m_count()),
+           WinCheck::holds(m_result(), four) ? QString() : four);
+}
+
+void WinCheckPanel::report(const QString& message, const QString& missed)
+{
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    if (m_traceOffered && fourDigits.match(missed).hasMatch()) {
+        if (QuestionBox::askYesNo(window(), WinCheck::kTitle, message + WinCheck::kTraceOffer))
+            emit traceRequested(missed);
+        return;
+    }
+    Notice::show(message, Notice::Icon::Information, WinCheck::kTitle);
 }

@@ -1,9 +1,9 @@
-#include "WindowNumberTarget.h"
+#include "window/WindowNumberTarget.h"
 
-#include "BaseSetPage.h"
-#include "ConditionTargets.h"
-#include "MainWindow.h"
-#include "ResultArea.h"
+#include "window/BaseSetPage.h"
+#include "window/ConditionTargets.h"
+#include "window/MainWindow.h"
+#include "window/ResultArea.h"
 
 void WindowNumberTarget::deliverNumbers(Field field, const QString& numbers)
 {

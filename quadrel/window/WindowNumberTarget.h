@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberTarget.h"
+#include "tools/NumberTarget.h"
 
 class MainWindow;
 

@@ -1,7 +1,7 @@
-#include "WindowSettings.h"
+#include "window/WindowSettings.h"
 
-#include "FeedKeys.h"
-#include "UpdateSettings.h"
+#include "update/UpdateSettings.h"
+#include "util/FeedKeys.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SystemClass.h"
 #include "toolrules/InstallationSettings.h"
+#include "util/SystemClass.h"
 
 #include <QString>
 

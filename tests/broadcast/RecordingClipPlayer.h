@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClipPlayer.h"
+#include "broadcast/ClipPlayer.h"
 
 #include <QFileInfo>
 #include <QStringList>

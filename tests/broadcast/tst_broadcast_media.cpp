@@ -1,6 +1,6 @@
-#include "AnnouncementScript.h"
-#include "ClsIcon.h"
-#include "DigitPictures.h"
+#include "broadcast/AnnouncementScript.h"
+#include "broadcast/DigitPictures.h"
+#include "util/ClsIcon.h"
 
 #include <QDir>
 #include <QFile>

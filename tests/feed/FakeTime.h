@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "PollTimer.h"
+#include "feed/Clock.h"
+#include "feed/PollTimer.h"
 
 #include <QList>
 #include <algorithm>

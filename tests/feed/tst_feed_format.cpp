@@ -1,9 +1,9 @@
-#include "DrawFields.h"
-#include "FeedDocument.h"
 #include "FeedFixtures.h"
-#include "FeedRecordRule.h"
-#include "FetchTimingRule.h"
-#include "ServiceFeedReader.h"
+#include "feed/DrawFields.h"
+#include "feed/FeedDocument.h"
+#include "feed/FeedRecordRule.h"
+#include "feed/FetchTimingRule.h"
+#include "feed/ServiceFeedReader.h"
 
 #include <QTest>
 

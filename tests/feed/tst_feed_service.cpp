@@ -1,12 +1,12 @@
 #include "FakeTime.h"
 #include "FeedFixtures.h"
-#include "FeedOutage.h"
-#include "FeedService.h"
-#include "HttpFetcher.h"
-#include "MessageSink.h"
-#include "SystemClass.h"
 #include "TestHttpServer.h"
 #include "TestProgramDir.h"
+#include "feed/FeedOutage.h"
+#include "feed/FeedService.h"
+#include "util/HttpFetcher.h"
+#include "util/MessageSink.h"
+#include "util/SystemClass.h"
 
 #include <QDir>
 #include <QFile>

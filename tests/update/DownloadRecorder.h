@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinHttpDown.h"
+#include "update/WinHttpDown.h"
 
 #include <QList>
 #include <QObject>

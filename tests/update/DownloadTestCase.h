@@ -3,7 +3,7 @@
 #include "DownloadRecorder.h"
 #include "TestFiles.h"
 #include "TestHttpServer.h"
-#include "WinHttpDown.h"
+#include "update/WinHttpDown.h"
 
 #include <QObject>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "UpdateFixture.h"
 
-#include "SystemClass.h"
+#include "util/SystemClass.h"
 
 #include <QFile>
 #include <sodium.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PackageVerifier.h"
 #include "TestHttpServer.h"
 #include "TestProgramDir.h"
+#include "update/PackageVerifier.h"
 
 #include <QByteArray>
 #include <QString>

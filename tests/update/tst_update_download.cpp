@@ -1,6 +1,6 @@
-#include "ByteSize.h"
-#include "DownloadConfig.h"
 #include "DownloadTestCase.h"
+#include "update/ByteSize.h"
+#include "update/DownloadConfig.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "MessageSink.h"
 #include "TestFiles.h"
-#include "UpdateAddress.h"
 #include "UpdateCaptions.h"
-#include "UpdateFiles.h"
 #include "UpdateFixture.h"
-#include "UpdateLauncher.h"
-#include "UpdateProcedure.h"
-#include "WinHttpDown.h"
+#include "update/UpdateAddress.h"
+#include "update/UpdateFiles.h"
+#include "update/UpdateLauncher.h"
+#include "update/UpdateProcedure.h"
+#include "update/WinHttpDown.h"
+#include "util/MessageSink.h"
 
 #include <QDir>
 #include <QFile>

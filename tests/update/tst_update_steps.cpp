@@ -1,11 +1,11 @@
 #include "MemoryProbe.h"
-#include "MessageSink.h"
-#include "PackageVerifier.h"
 #include "TestFiles.h"
 #include "UpdateCaptions.h"
 #include "UpdateFixture.h"
-#include "UpdateProcedure.h"
-#include "WinHttpDown.h"
+#include "update/PackageVerifier.h"
+#include "update/UpdateProcedure.h"
+#include "update/WinHttpDown.h"
+#include "util/MessageSink.h"
 
 #include <QDir>
 #include <QFile>

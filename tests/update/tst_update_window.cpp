@@ -1,10 +1,10 @@
-#include "LumoraUpdate.h"
-#include "MessageSink.h"
-#include "QuestionBox.h"
 #include "ScreenCheck.h"
 #include "UpdateCaptions.h"
 #include "UpdateFixture.h"
-#include "UpdateProcedure.h"
+#include "update/LumoraUpdate.h"
+#include "update/UpdateProcedure.h"
+#include "util/MessageSink.h"
+#include "util/QuestionBox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,11 +6,11 @@
 //
 // Not a test: the figure depends on the build (sanitizers inflate it), so it is read, not asserted.
 #include "LargeBodyServer.h"
-#include "LumoraUpdate.h"
-#include "PackageVerifier.h"
-#include "QuestionBox.h"
 #include "TestFiles.h"
-#include "UpdateProcedure.h"
+#include "update/LumoraUpdate.h"
+#include "update/PackageVerifier.h"
+#include "update/UpdateProcedure.h"
+#include "util/QuestionBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "ClsIcon.h"
-#include "compC.h"
+#include "util/ClsIcon.h"
+#include "util/compC.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "FileC.h"
-#include "MessageSink.h"
-#include "TextEncoding.h"
-#include "WholeFile.h"
+#include "util/FileC.h"
+#include "util/MessageSink.h"
+#include "util/TextEncoding.h"
+#include "util/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

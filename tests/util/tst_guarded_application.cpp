@@ -1,5 +1,5 @@
-#include "GuardedApplication.h"
-#include "MessageSink.h"
+#include "util/GuardedApplication.h"
+#include "util/MessageSink.h"
 
 #include <QEvent>
 #include <QTest>

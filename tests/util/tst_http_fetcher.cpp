@@ -1,5 +1,5 @@
-#include "HttpFetcher.h"
 #include "TestHttpServer.h"
+#include "util/HttpFetcher.h"
 
 #include <QSignalSpy>
 #include <QTest>

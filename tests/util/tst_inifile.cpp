@@ -1,6 +1,6 @@
-#include "IniDocument.h"
-#include "SystemClass.h"
 #include "TestProgramDir.h"
+#include "util/IniDocument.h"
+#include "util/SystemClass.h"
 
 #include <QDateTime>
 #include <QDir>

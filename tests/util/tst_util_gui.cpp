@@ -1,7 +1,7 @@
-#include "ChineseLanguage.h"
-#include "MessageBoxRouting.h"
-#include "MessageSink.h"
-#include "SystemClass.h"
+#include "util/ChineseLanguage.h"
+#include "util/MessageBoxRouting.h"
+#include "util/MessageSink.h"
+#include "util/SystemClass.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "ArrayC.h"
-#include "MathC.h"
-#include "ProcessTerminator.h"
-#include "ShownTime.h"
-#include "SystemClass.h"
+#include "util/ArrayC.h"
+#include "util/MathC.h"
+#include "util/ProcessTerminator.h"
+#include "util/ShownTime.h"
+#include "util/SystemClass.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 //   util_test_tool end-self <name>                           ends processes by name in its own folder,
 //                                                            itself included
 //   util_test_tool lock-and-die <ini>                        takes the ini's lock and dies holding it
-#include "SystemClass.h"
+#include "util/SystemClass.h"
 
 #include <QCoreApplication>
 #include <QLockFile>

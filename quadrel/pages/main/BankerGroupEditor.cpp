@@ -1,12 +1,12 @@
-#include "BankerGroupEditor.h"
+#include "pages/main/BankerGroupEditor.h"
 
-#include "CompactLayout.h"
-#include "ConditionList.h"
-#include "DoubleClicks.h"
-#include "Notice.h"
-#include "ToleranceRangeField.h"
 #include "pagerules/MainAreaRules.h"
+#include "pages/main/CompactLayout.h"
 #include "pages/shapes/EditorButton.h"
+#include "widgets/ConditionList.h"
+#include "widgets/DoubleClicks.h"
+#include "widgets/Notice.h"
+#include "widgets/ToleranceRangeField.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "DigitRowsPanel.h"
+#include "pages/main/DigitRowsPanel.h"
 
-#include "DigitBoxRow.h"
+#include "widgets/DigitBoxRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

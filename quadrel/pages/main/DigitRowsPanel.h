@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConditionEditor.h"
-#include "ToleranceSwitchSet.h"
+#include "widgets/ConditionEditor.h"
+#include "widgets/ToleranceSwitchSet.h"
 
 #include <QList>
 

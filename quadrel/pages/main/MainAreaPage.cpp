@@ -1,9 +1,9 @@
-#include "MainAreaPage.h"
+#include "pages/main/MainAreaPage.h"
 
-#include "BankerGroupEditor.h"
-#include "DigitRowsPanel.h"
-#include "PairValueEditor.h"
-#include "SumsEditor.h"
+#include "pages/main/BankerGroupEditor.h"
+#include "pages/main/DigitRowsPanel.h"
+#include "pages/main/PairValueEditor.h"
+#include "pages/main/SumsEditor.h"
 
 #include <QGroupBox>
 #include <QScrollArea>

@@ -1,11 +1,11 @@
-#include "PairValueEditor.h"
+#include "pages/main/PairValueEditor.h"
 
-#include "CompactLayout.h"
-#include "ConditionList.h"
-#include "DoubleClicks.h"
 #include "pagerules/MainAreaRules.h"
-#include "Notice.h"
-#include "ToleranceRangeField.h"
+#include "pages/main/CompactLayout.h"
+#include "widgets/ConditionList.h"
+#include "widgets/DoubleClicks.h"
+#include "widgets/Notice.h"
+#include "widgets/ToleranceRangeField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

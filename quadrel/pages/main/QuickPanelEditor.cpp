@@ -1,4 +1,4 @@
-#include "QuickPanelEditor.h"
+#include "pages/main/QuickPanelEditor.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConditionEditor.h"
+#include "widgets/ConditionEditor.h"
 
 #include <array>
 

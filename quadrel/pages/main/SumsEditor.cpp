@@ -1,4 +1,4 @@
-#include "SumsEditor.h"
+#include "pages/main/SumsEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

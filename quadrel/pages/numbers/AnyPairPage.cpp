@@ -1,9 +1,9 @@
-#include "AnyPairPage.h"
+#include "pages/numbers/AnyPairPage.h"
 
-#include "MultiLineField.h"
-#include "PageControls.h"
 #include "pagerules/CodeTextForms.h"
+#include "pages/numbers/PageControls.h"
 #include "pages/shapes/EditorButton.h"
+#include "widgets/MultiLineField.h"
 
 #include <QCheckBox>
 #include <QFrame>

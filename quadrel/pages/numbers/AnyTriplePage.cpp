@@ -1,9 +1,9 @@
-#include "AnyTriplePage.h"
+#include "pages/numbers/AnyTriplePage.h"
 
-#include "MultiLineField.h"
 #include "pagerules/CodeTextForms.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ClickableLabel.h"
+#include "widgets/MultiLineField.h"
 #include "widgets/Notice.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "CompoundPage.h"
+#include "pages/numbers/CompoundPage.h"
 
-#include "MultiLineField.h"
 #include "pages/shapes/EditorButton.h"
+#include "widgets/MultiLineField.h"
 #include "widgets/ToleranceRangeField.h"
 
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
-#include "NumbersPage.h"
+#include "pages/numbers/NumbersPage.h"
 
-#include "MultiLineField.h"
-#include "PageControls.h"
 #include "pagerules/CodeTextForms.h"
+#include "pages/numbers/PageControls.h"
+#include "widgets/MultiLineField.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
-#include "PageControls.h"
+#include "pages/numbers/PageControls.h"
 
-#include "MultiLineField.h"
 #include "pages/shapes/EditorButton.h"
+#include "widgets/MultiLineField.h"
 
 #include <QBoxLayout>
 #include <QLabel>

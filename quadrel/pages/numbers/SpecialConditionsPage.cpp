@@ -1,7 +1,7 @@
-#include "SpecialConditionsPage.h"
+#include "pages/numbers/SpecialConditionsPage.h"
 
-#include "SpecialShapeTree.h"
-#include "SumDifferenceEditor.h"
+#include "pages/numbers/SpecialShapeTree.h"
+#include "pages/numbers/SumDifferenceEditor.h"
 #include "widgets/ConditionList.h"
 
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "SpecialShapeTree.h"
+#include "pages/numbers/SpecialShapeTree.h"
 
 #include "model/SpecialShapes.h"
 #include "widgets/PendingFeature.h"

@@ -1,4 +1,4 @@
-#include "SumDifferenceEditor.h"
+#include "pages/numbers/SumDifferenceEditor.h"
 
 #include "pagerules/SumDifferenceEntry.h"
 #include "pages/shapes/EditorButton.h"

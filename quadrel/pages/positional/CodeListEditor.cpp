@@ -1,7 +1,7 @@
-#include "CodeListEditor.h"
+#include "pages/positional/CodeListEditor.h"
 
-#include "EntryNotice.h"
-#include "EntryTextField.h"
+#include "pages/positional/EntryNotice.h"
+#include "pages/positional/EntryTextField.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/Clipboard.h"
 #include "widgets/ToleranceRangeField.h"

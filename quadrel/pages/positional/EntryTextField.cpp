@@ -1,4 +1,4 @@
-#include "EntryTextField.h"
+#include "pages/positional/EntryTextField.h"
 
 #include <QMouseEvent>
 

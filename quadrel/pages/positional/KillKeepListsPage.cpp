@@ -1,6 +1,6 @@
-#include "KillKeepListsPage.h"
+#include "pages/positional/KillKeepListsPage.h"
 
-#include "CodeListEditor.h"
+#include "pages/positional/CodeListEditor.h"
 #include "widgets/ConditionList.h"
 
 void KillKeepListsPage::resetEditors(ConditionPage page)

@@ -1,7 +1,7 @@
-#include "PositionPairPage.h"
+#include "pages/positional/PositionPairPage.h"
 
-#include "CodeListEditor.h"
 #include "pagerules/PositionalEntry.h"
+#include "pages/positional/CodeListEditor.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

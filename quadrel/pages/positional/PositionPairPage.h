@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KillKeepListsPage.h"
+#include "pages/positional/KillKeepListsPage.h"
 
 class QCheckBox;
 class QLineEdit;

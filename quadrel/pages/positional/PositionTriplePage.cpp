@@ -1,7 +1,7 @@
-#include "PositionTriplePage.h"
+#include "pages/positional/PositionTriplePage.h"
 
-#include "CodeListEditor.h"
 #include "pagerules/PositionalEntry.h"
+#include "pages/positional/CodeListEditor.h"
 
 #include <QHBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KillKeepListsPage.h"
+#include "pages/positional/KillKeepListsPage.h"
 
 // The tab "定位三码": the kill and keep lists of digit triples at three fixed positions.
 class PositionTriplePage : public KillKeepListsPage

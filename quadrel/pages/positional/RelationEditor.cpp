@@ -1,7 +1,7 @@
-#include "RelationEditor.h"
+#include "pages/positional/RelationEditor.h"
 
-#include "EntryNotice.h"
 #include "pagerules/RelationEntry.h"
+#include "pages/positional/EntryNotice.h"
 #include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/ToleranceRangeField.h"

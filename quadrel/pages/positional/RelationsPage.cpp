@@ -1,6 +1,6 @@
-#include "RelationsPage.h"
+#include "pages/positional/RelationsPage.h"
 
-#include "RelationEditor.h"
+#include "pages/positional/RelationEditor.h"
 #include "widgets/ConditionList.h"
 #include "widgets/DigitBoxRow.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConditionList.h"
+#include "widgets/ConditionList.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

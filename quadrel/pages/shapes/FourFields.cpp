@@ -1,4 +1,4 @@
-#include "FourFields.h"
+#include "pages/shapes/FourFields.h"
 
 #include "widgets/Clipboard.h"
 #include "widgets/Notice.h"

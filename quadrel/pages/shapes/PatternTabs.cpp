@@ -1,4 +1,4 @@
-#include "PatternTabs.h"
+#include "pages/shapes/PatternTabs.h"
 
 #include "pagerules/ShapePatterns.h"
 

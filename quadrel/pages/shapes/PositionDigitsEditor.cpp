@@ -1,6 +1,6 @@
-#include "PositionDigitsEditor.h"
+#include "pages/shapes/PositionDigitsEditor.h"
 
-#include "EditorButton.h"
+#include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/DigitBoxRow.h"
 #include "widgets/ToleranceRangeField.h"

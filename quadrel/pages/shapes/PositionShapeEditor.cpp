@@ -1,6 +1,6 @@
-#include "PositionShapeEditor.h"
+#include "pages/shapes/PositionShapeEditor.h"
 
-#include "RowMenu.h"
+#include "pages/shapes/RowMenu.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/ConditionList.h"
 #include "widgets/ToleranceSwitchSet.h"

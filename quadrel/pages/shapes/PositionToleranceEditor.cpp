@@ -1,7 +1,7 @@
-#include "PositionToleranceEditor.h"
+#include "pages/shapes/PositionToleranceEditor.h"
 
-#include "EditorButton.h"
 #include "pagerules/SupplementRows.h"
+#include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
 #include "widgets/ToleranceRangeField.h"

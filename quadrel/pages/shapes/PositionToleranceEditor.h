@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FourFields.h"
 #include "model/ConditionModel.h"
+#include "pages/shapes/FourFields.h"
 
 #include <QGroupBox>
 
@@ -39,8 +39,8 @@ protected:
 
 private:
     FourFields m_fields;
-    QComboBox* m_mode;       // cbx_dwrc: "定" / "杀"
-    QCheckBox* m_keep;       // cb_dwrc "选项": keep the fields after adding
+    QComboBox* m_mode;            // cbx_dwrc: "定" / "杀"
+    QCheckBox* m_keep;            // cb_dwrc "选项": keep the fields after adding
     ToleranceRangeField* m_range; // fe_dwrc_rc
     ConditionList* m_list;
     QPushButton* m_batchKey = nullptr; // lv_dwrc

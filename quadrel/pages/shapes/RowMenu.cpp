@@ -1,4 +1,4 @@
-#include "RowMenu.h"
+#include "pages/shapes/RowMenu.h"
 
 #include "widgets/ConditionList.h"
 

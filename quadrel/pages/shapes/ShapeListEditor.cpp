@@ -1,9 +1,9 @@
-#include "ShapeListEditor.h"
+#include "pages/shapes/ShapeListEditor.h"
 
-#include "EditorButton.h"
-#include "QuestionBox.h"
-#include "RowMenu.h"
 #include "pagerules/ShapePatterns.h"
+#include "pages/shapes/EditorButton.h"
+#include "pages/shapes/RowMenu.h"
+#include "util/QuestionBox.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
 #include "widgets/ToleranceRangeField.h"

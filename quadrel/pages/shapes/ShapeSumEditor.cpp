@@ -1,4 +1,4 @@
-#include "ShapeSumEditor.h"
+#include "pages/shapes/ShapeSumEditor.h"
 
 #include "widgets/ToleranceSwitchSet.h"
 

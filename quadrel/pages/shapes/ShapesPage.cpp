@@ -1,8 +1,8 @@
-#include "ShapesPage.h"
+#include "pages/shapes/ShapesPage.h"
 
-#include "PatternTabs.h"
-#include "PositionShapeEditor.h"
-#include "ShapeListEditor.h"
+#include "pages/shapes/PatternTabs.h"
+#include "pages/shapes/PositionShapeEditor.h"
+#include "pages/shapes/ShapeListEditor.h"
 #include "widgets/ConditionList.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "SplitGroupEditor.h"
+#include "pages/shapes/SplitGroupEditor.h"
 
-#include "EditorButton.h"
 #include "pagerules/SupplementRows.h"
+#include "pages/shapes/EditorButton.h"
 #include "widgets/ConditionList.h"
 #include "widgets/Notice.h"
 #include "widgets/ToleranceSwitchSet.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FourFields.h"
 #include "model/ConditionModel.h"
+#include "pages/shapes/FourFields.h"
 
 #include <QGroupBox>
 #include <array>

@@ -1,9 +1,9 @@
-#include "SupplementPage.h"
+#include "pages/shapes/SupplementPage.h"
 
-#include "PositionDigitsEditor.h"
-#include "PositionToleranceEditor.h"
-#include "ShapeSumEditor.h"
-#include "SplitGroupEditor.h"
+#include "pages/shapes/PositionDigitsEditor.h"
+#include "pages/shapes/PositionToleranceEditor.h"
+#include "pages/shapes/ShapeSumEditor.h"
+#include "pages/shapes/SplitGroupEditor.h"
 #include "widgets/ConditionList.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "CandidateTable.h"
 #include "CombinationReference.h"
-#include "MessageSink.h"
-#include "NumClass_4.h"
+#include "core/CandidateTable.h"
+#include "core/NumClass_4.h"
+#include "util/MessageSink.h"
 
 #include <QTest>
 #include <cstdlib>

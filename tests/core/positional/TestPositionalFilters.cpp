@@ -1,5 +1,5 @@
-#include "NumClass_4.h"
 #include "PositionalReference.h"
+#include "core/NumClass_4.h"
 
 #include <QTest>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "NumClass_4.h"
+#include "core/NumClass_4.h"
 
 #include <QTest>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "ContainmentTable.h"
-#include "NumClass_4.h"
-#include "plzh.h"
+#include "core/ContainmentTable.h"
+#include "core/NumClass_4.h"
+#include "core/plzh.h"
 
 #include <QRandomGenerator>
 #include <QSet>

@@ -1,5 +1,5 @@
-#include "BitCounter.h"
-#include "CandidateTable.h"
+#include "core/BitCounter.h"
+#include "core/CandidateTable.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "Comparison.h"
+#include "core/Comparison.h"
 
 #include <QTest>
 #include <algorithm>

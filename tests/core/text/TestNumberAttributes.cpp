@@ -1,6 +1,6 @@
-#include "CandidateTable.h"
-#include "NumClass_4.h"
-#include "NumberAttributes.h"
+#include "core/CandidateTable.h"
+#include "core/NumClass_4.h"
+#include "core/NumberAttributes.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "NumClass.h"
-#include "NumClass_4.h"
+#include "core/NumClass.h"
+#include "core/NumClass_4.h"
 
 #include <QRandomGenerator>
 #include <QTest>

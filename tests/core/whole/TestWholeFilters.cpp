@@ -1,5 +1,5 @@
-#include "CandidateTable.h"
-#include "NumClass_4.h"
+#include "core/CandidateTable.h"
+#include "core/NumClass_4.h"
 
 #include <QHash>
 #include <QTest>

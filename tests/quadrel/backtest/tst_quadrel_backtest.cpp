@@ -1,10 +1,11 @@
 #include "BacktestFixture.h"
 #include "HeavyScheme.h"
-#include "MessageSink.h"
 #include "backtest/Backtest.h"
+#include "backtest/ProfitCurve.h"
 #include "draws/DrawCache.h"
 #include "draws/DrawSeries.h"
 #include "run/FilterRun.h"
+#include "util/MessageSink.h"
 
 #include <QHash>
 #include <QTemporaryDir>
@@ -201,7 +202,50 @@ private slots:
         QList<DrawOutcome> outcomes;
         for (const QString& draw : draws.split(u' ', Qt::SkipEmptyParts))
             outcomes.append({PastDraw{}, draw.section(u':', 0, 0).toInt(), draw.endsWith(u":1")});
-        QCOMPARE(totalsText(BacktestTotals::of(outcomes, {stake, prize})), totals);
+        const BacktestTotals sums = BacktestTotals::of(outcomes, {stake, prize});
+        QCOMPARE(totalsText(sums), totals);
+        // The curve ends where the totals stand.
+        const ProfitCurve curve = ProfitCurve::of(outcomes, {stake, prize});
+        QCOMPARE(curve.profit.size(), outcomes.size());
+        QCOMPARE(curve.misses.size(), sums.tested - sums.hits);
+        if (!outcomes.isEmpty()) {
+            QCOMPARE(curve.profit.last(), sums.profit);
+            QCOMPARE(curve.hitRate.last(), sums.hitRate);
+        }
+    }
+
+    void profitCurve_data()
+    {
+        QTest::addColumn<QString>("draws"); // count:hit per draw
+        QTest::addColumn<double>("stake");
+        QTest::addColumn<double>("prize");
+        QTest::addColumn<QString>("curve"); // profit/hit rate per draw, then the misses
+        QTest::newRow("nothing tested") << QString() << 2.0 << 10000.0 << u"|"_s;
+        QTest::newRow("misses around a hit") << u"100:0 100:0 300:1 100:0"_s << 2.0 << 10000.0
+                                             << u"-200/0.0000 -400/0.0000 9000/0.3333 8800/0.2500|0 1 3"_s;
+        QTest::newRow("half-yuan stake, ends in misses")
+            << u"50:1 50:0 50:0"_s << 0.5 << 100.0 << u"75/1.0000 50/0.5000 25/0.3333|1 2"_s;
+        QTest::newRow("a tenth of a yuan over many numbers")
+            << u"9999:0 9999:1"_s << 0.1 << 9800.0 << u"-999.9/0.0000 7800.2/0.5000|0"_s;
+    }
+    void profitCurve()
+    {
+        QFETCH(QString, draws);
+        QFETCH(double, stake);
+        QFETCH(double, prize);
+        QFETCH(QString, curve);
+        QList<DrawOutcome> outcomes;
+        for (const QString& draw : draws.split(u' ', Qt::SkipEmptyParts))
+            outcomes.append({PastDraw{}, draw.section(u':', 0, 0).toInt(), draw.endsWith(u":1")});
+        const ProfitCurve shown = ProfitCurve::of(outcomes, {stake, prize});
+        QStringList points;
+        for (qsizetype i = 0; i < shown.profit.size(); ++i)
+            points.append(QString::number(shown.profit.at(i), 'g', 10) + u'/' +
+                          QString::number(shown.hitRate.at(i), 'f', 4));
+        QStringList misses;
+        for (const qsizetype miss : shown.misses)
+            misses.append(QString::number(miss));
+        QCOMPARE(points.join(u' ') + u'|' + misses.join(u' '), curve);
     }
 
     // The context of every tested draw is the draw cache the main window would have held just

@@ -1,6 +1,6 @@
 #include "../diagnosis/DiagnosisFixture.h"
+#include "CommandFixture.h"
 #include "model/SchemeFile.h"
-#include "run/FilterCommand.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,35 +15,14 @@ namespace {
 
 const QString kTraceHeader = u"代码\t条件\t方式\t未通过\t共计\t范围\t说明\n"_s;
 
-struct CommandRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-
-    QStringList errLines() const { return err.split(u'\n', Qt::SkipEmptyParts); }
-};
-
 } // namespace
 
 // The runner's --explain and --diagnose forms, in process and as the built program.
-class TestDiagnosisCli : public QObject
+class TestDiagnosisCli : public QObject, private CommandFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-    QString writeFile(const QString& name, const QByteArray& content) const
-    {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write the fixture %s", qPrintable(name));
-        return file.fileName();
-    }
-
     // The hand-checked scheme (with its draws) and history as files.
     void writeFixtures() const
     {
@@ -56,22 +35,6 @@ private:
         writeFile(u"draws.txt"_s, draws);
         writeFile(u"ten.txt"_s, draws.left(draws.indexOf("20240301-011")));
         writeFile(u"bad.json"_s, R"({"format":"quadrel-scheme","version":1,"cbq":5})");
-    }
-
-    CommandRun command(QStringList arguments) const
-    {
-        for (QString& argument : arguments) {
-            if (argument.startsWith(u'%'))
-                argument = path(argument.mid(1));
-        }
-        arguments.prepend(u"quadrel-filter"_s);
-        CommandRun run;
-        QTextStream out(&run.out);
-        QTextStream err(&run.err);
-        run.exitCode = FilterCommand::run(arguments, m_dir.path(), out, err);
-        out.flush();
-        err.flush();
-        return run;
     }
 
 private slots:

@@ -1,8 +1,8 @@
 #include "../backtest/BacktestFixture.h"
-#include "FileC.h"
-#include "TextEncoding.h"
+#include "CommandFixture.h"
 #include "model/SchemeFile.h"
-#include "run/FilterCommand.h"
+#include "util/FileC.h"
+#include "util/TextEncoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,47 +44,12 @@ const QString kDrawText = u"# 开奖记录 2024-03-01\r\n"
                           u"20240301-017 1234\r\n"
                           u"20240301016 99999\r\n"_s;
 
-struct CommandRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-
-    QStringList errLines() const { return err.split(u'\n', Qt::SkipEmptyParts); }
-};
-
 } // namespace
 
 // The command-line runner, in process and as the built program.
-class TestFilterCli : public QObject
+class TestFilterCli : public QObject, private CommandFixture
 {
     Q_OBJECT
-
-private:
-    QTemporaryDir m_dir;
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-    QString writeFile(const QString& name, const QByteArray& content) const
-    {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write the fixture %s", qPrintable(name));
-        return file.fileName();
-    }
-
-    CommandRun command(QStringList arguments, const QString& programDir = {}) const
-    {
-        arguments.prepend(QStringLiteral("quadrel-filter"));
-        CommandRun run;
-        QTextStream out(&run.out);
-        QTextStream err(&run.err);
-        run.exitCode =
-            FilterCommand::run(arguments, programDir.isEmpty() ? m_dir.path() : programDir, out, err);
-        out.flush();
-        err.flush();
-        return run;
-    }
 
 private slots:
     void initTestCase()

@@ -1,6 +1,6 @@
-#include "SystemClass.h"
 #include "TestProgramDir.h"
 #include "draws/DrawCache.h"
+#include "util/SystemClass.h"
 
 #include <QFile>
 #include <QTest>

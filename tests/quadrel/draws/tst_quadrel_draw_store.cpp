@@ -1,7 +1,7 @@
-#include "TextEncoding.h"
 #include "draws/DrawImport.h"
 #include "draws/DrawStore.h"
 #include "draws/DrawStoreWriter.h"
+#include "util/TextEncoding.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "MessageSink.h"
 #include "model/ConditionImport.h"
 #include "model/ConditionModel.h"
+#include "util/MessageSink.h"
 
 #include <QTest>
 

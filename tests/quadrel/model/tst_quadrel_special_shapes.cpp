@@ -1,4 +1,4 @@
-#include "NumClass_4.h"
+#include "core/NumClass_4.h"
 #include "model/SpecialShapes.h"
 
 #include <QDir>

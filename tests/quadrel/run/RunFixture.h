@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MessageSink.h"
-#include "NumClass_4.h"
+#include "core/NumClass_4.h"
 #include "model/ConditionModel.h"
 #include "run/FilterRun.h"
+#include "util/MessageSink.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

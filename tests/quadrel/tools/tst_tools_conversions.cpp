@@ -1,8 +1,8 @@
-#include "CompositionWindow.h"
-#include "ConversionWindow.h"
-#include "GroupToStraightDialog.h"
-#include "NumberArea.h"
 #include "RecordingTarget.h"
+#include "tools/CompositionWindow.h"
+#include "tools/ConversionWindow.h"
+#include "tools/GroupToStraightDialog.h"
+#include "tools/NumberArea.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

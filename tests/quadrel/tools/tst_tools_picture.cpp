@@ -1,8 +1,8 @@
 #include "MessageRecorder.h"
-#include "NumberPicture.h"
-#include "NumberPictureDialog.h"
 #include "RecordingTarget.h"
 #include "toolrules/NumberScan.h"
+#include "tools/NumberPicture.h"
+#include "tools/NumberPictureDialog.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
-#include "CommonDataDialog.h"
-#include "FileDialog.h"
-#include "FileSetToolWindow.h"
 #include "MessageRecorder.h"
-#include "QuickIntersectionWindow.h"
 #include "RecordingTarget.h"
-#include "ToolText.h"
+#include "tools/CommonDataDialog.h"
+#include "tools/FileSetToolWindow.h"
+#include "tools/QuickIntersectionWindow.h"
+#include "tools/ToolText.h"
+#include "widgets/FileDialog.h"
 
 #include <QFile>
 #include <QLabel>

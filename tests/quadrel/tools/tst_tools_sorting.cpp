@@ -1,5 +1,5 @@
-#include "CountTableView.h"
-#include "ResultSortingDialog.h"
+#include "tools/CountTableView.h"
+#include "tools/ResultSortingDialog.h"
 
 #include <QBarSet>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "CharacterReplaceDialog.h"
-#include "FileDialog.h"
-#include "InvestmentPlanDialog.h"
 #include "MessageRecorder.h"
+#include "tools/CharacterReplaceDialog.h"
+#include "tools/InvestmentPlanDialog.h"
+#include "widgets/FileDialog.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "BacktestTable.h"
+#include "backtestui/BacktestTable.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "../../backtest/BacktestFixture.h"
-#include "BacktestChart.h"
-#include "BacktestWindow.h"
-#include "FileDialog.h"
 #include "MessageRecorder.h"
 #include "ProgramFolder.h"
+#include "backtestui/BacktestChart.h"
+#include "backtestui/BacktestWindow.h"
+#include "widgets/FileDialog.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -142,8 +143,20 @@ private slots:
             shownGroups.append(row(*groupView, r));
         QCOMPARE(shownGroups, groups);
         const auto* chart = window.findChild<BacktestChart*>(u"chart_huice"_s);
+        // The curve ends at the totals, each miss is marked and, being few, named on the time axis.
         QCOMPARE(chart->pointCount(), draws.size());
-        QCOMPARE(chart->hitCount(), hits);
+        QCOMPARE(chart->missCount(), draws.size() - hits);
+        const qint64 numbers =
+            std::accumulate(draws.begin(), draws.end(), qint64(0), [](qint64 sum, const QString& d) {
+                return sum + d.section(u'|', 2, 2).toLongLong();
+            });
+        QCOMPARE(chart->lastProfit(), hits * prize - double(numbers) * stake);
+        QCOMPARE(chart->lastHitRate(), double(hits) / double(draws.size()));
+        QStringList missed;
+        for (const QString& d : draws)
+            if (d.section(u'|', 3, 3) == u"未中"_s)
+                missed.append(d.section(u'|', 0, 0));
+        QCOMPARE(chart->timeLabels(), missed);
         const auto* progress = window.findChild<QProgressBar*>(u"pb_huice"_s);
         QCOMPARE(progress->value(), draws.size());
         QCOMPARE(progress->maximum(), draws.size());
@@ -157,6 +170,46 @@ private slots:
             window.findChild<QTabWidget*>(u"tab_huice"_s)->setCurrentIndex(2);
             QVERIFY(window.grab().save(QString(shot).replace(u".png"_s, u"_chart.png"_s)));
         }
+    }
+
+    // The time axis names the missed issues while there are at most kNamedMisses of them, else
+    // up to eight issues evenly spread from the first tested draw.
+    void chartTimeAxis_data()
+    {
+        QTest::addColumn<QString>("hits");        // one character per tested draw: 1 hit, 0 miss
+        QTest::addColumn<QList<int>>("labelled"); // draws (from 0) whose issue labels the axis
+        QTest::newRow("nothing tested") << QString() << QList<int>{};
+        QTest::newRow("two misses") << u"1101011"_s << QList<int>{2, 4};
+        QTest::newRow("twelve misses")
+            << QString(12, u'0') + QString(28, u'1') << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        QTest::newRow("thirteen misses")
+            << QString(13, u'0') + QString(27, u'1') << QList<int>{0, 5, 10, 15, 20, 25, 30, 35};
+        QTest::newRow("no miss") << QString(24, u'1') << QList<int>{0, 3, 6, 9, 12, 15, 18, 21};
+    }
+    void chartTimeAxis()
+    {
+        QFETCH(QString, hits);
+        QFETCH(QList<int>, labelled);
+        BacktestResult result;
+        qsizetype misses = 0;
+        for (qsizetype i = 0; i < hits.size(); ++i) {
+            const QString issue = u"20240301-%1"_s.arg(int(i + 1), 3, 10, QChar(u'0'));
+            result.draws.append(
+                {PastDraw::of({issue, u"12345"_s, u"09:00"_s}), 100, hits.at(i) == u'1', 0, 0});
+            misses += hits.at(i) == u'0' ? 1 : 0;
+        }
+        QStringList expected;
+        for (const int i : labelled)
+            expected.append(result.draws.at(i).issue());
+        BacktestChart chart;
+        chart.setResult(result, {});
+        QCOMPARE(chart.pointCount(), hits.size());
+        QCOMPARE(chart.missCount(), misses);
+        QCOMPARE(chart.timeLabels(), expected);
+        // A shorter result afterwards leaves nothing of the longer one.
+        chart.clear();
+        QCOMPARE(chart.pointCount(), 0);
+        QVERIFY(chart.timeLabels().isEmpty());
     }
 
     void tooFewDrawsIsReported_data()

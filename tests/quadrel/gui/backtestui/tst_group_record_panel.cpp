@@ -1,7 +1,7 @@
 #include "../../backtest/BacktestFixture.h"
-#include "GroupRecordPanel.h"
 #include "MessageRecorder.h"
 #include "ProgramFolder.h"
+#include "backtestui/GroupRecordPanel.h"
 
 #include <QDate>
 #include <QLabel>

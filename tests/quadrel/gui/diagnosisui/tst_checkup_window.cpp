@@ -1,10 +1,11 @@
 #include "../../diagnosis/DiagnosisFixture.h"
 #include "../backtestui/ProgramFolder.h"
-#include "CheckupTable.h"
-#include "CheckupWindow.h"
-#include "FileDialog.h"
 #include "MessageRecorder.h"
-#include "TableCsv.h"
+#include "backtestui/TableCsv.h"
+#include "diagnosisui/CheckupChart.h"
+#include "diagnosisui/CheckupTable.h"
+#include "diagnosisui/CheckupWindow.h"
+#include "widgets/FileDialog.h"
 
 #include <QFile>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -146,6 +148,19 @@ private slots:
         QVERIFY(window.findChild<QLabel*>(u"lbl_tijian"_s)
                     ->text()
                     .contains(u"测试期数：%1 "_s.arg(expected.totals.tested)));
+        // The chart: one pair of bars per active group, in evaluation order.
+        const auto* chart = window.findChild<CheckupChart*>(u"chart_tijian"_s);
+        QStringList codes;
+        QList<double> hitsGained;
+        QList<double> numbersAdded;
+        for (const CheckupGroupRow& row : expected.groups) {
+            codes.append(row.code);
+            hitsGained.append(row.hitChange);
+            numbersAdded.append(row.addedNumbers);
+        }
+        QCOMPARE(chart->groupCodes(), codes);
+        QCOMPARE(chart->hitsGained(), hitsGained);
+        QCOMPARE(chart->numbersAdded(), numbersAdded);
 
         const QString file = folder.filePath(u"体检.csv"_s);
         FileDialog::setNextPath(file);
@@ -156,8 +171,11 @@ private slots:
         QVERIFY(readAll(file).contains(u"代码,条件,关闭后注数,关闭后命中"_s.toUtf8()));
 
         if (last == 0 && !qEnvironmentVariable("QUADREL_CHECKUP_SCREENSHOT").isEmpty()) {
+            const QString shot = qEnvironmentVariable("QUADREL_CHECKUP_SCREENSHOT");
             window.resize(1366, 768);
-            QVERIFY(window.grab().save(qEnvironmentVariable("QUADREL_CHECKUP_SCREENSHOT")));
+            QVERIFY(window.grab().save(shot));
+            window.findChild<QTabWidget*>(u"tab_tijian"_s)->setCurrentIndex(1);
+            QVERIFY(window.grab().save(QString(shot).replace(u".png"_s, u"_chart.png"_s)));
         }
     }
 

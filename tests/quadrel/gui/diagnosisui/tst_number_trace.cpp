@@ -1,8 +1,8 @@
 #include "../../diagnosis/DiagnosisFixture.h"
 #include "MessageRecorder.h"
-#include "NumberTraceDialog.h"
-#include "NumberTraceTable.h"
 #include "diagnosis/DiagnosisCommand.h"
+#include "diagnosisui/NumberTraceDialog.h"
+#include "diagnosisui/NumberTraceTable.h"
 
 #include <QLabel>
 #include <QLineEdit>

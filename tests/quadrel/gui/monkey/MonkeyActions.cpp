@@ -1,6 +1,6 @@
 #include "MonkeyActions.h"
 
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,9 +1,9 @@
 #include "MonkeyDriver.h"
 
-#include "FileDialog.h"
-#include "MainWindow.h"
-#include "QuestionBox.h"
 #include "model/SchemeFile.h"
+#include "util/QuestionBox.h"
+#include "widgets/FileDialog.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 #include "PageTestKit.h"
 #include "RandomModel.h"
 #include "pages/numbers/CompoundPage.h"
-#include "pages/numbers/MultiLineField.h"
+#include "widgets/MultiLineField.h"
 #include "widgets/UpDownButtons.h"
 
 #include <QCheckBox>

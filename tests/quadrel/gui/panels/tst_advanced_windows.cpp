@@ -1,6 +1,6 @@
 #include "MessageRecorder.h"
-#include "PairCodeWindow.h"
-#include "RelationWindow.h"
+#include "panels/PairCodeWindow.h"
+#include "panels/RelationWindow.h"
 #include "setwork/SetText.h"
 #include "widgets/ConditionList.h"
 #include "widgets/FileDialog.h"

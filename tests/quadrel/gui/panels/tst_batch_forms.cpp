@@ -1,8 +1,8 @@
-#include "BankerBatch.h"
 #include "MessageRecorder.h"
-#include "PositionDigitsBatch.h"
-#include "PositionToleranceBatch.h"
-#include "SplitGroupBatch.h"
+#include "panels/BankerBatch.h"
+#include "panels/PositionDigitsBatch.h"
+#include "panels/PositionToleranceBatch.h"
+#include "panels/SplitGroupBatch.h"
 #include "widgets/ConditionList.h"
 
 #include <QCheckBox>

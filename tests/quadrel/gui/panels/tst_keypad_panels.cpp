@@ -1,9 +1,9 @@
-#include "BankerEditPanel.h"
-#include "DigitPanel.h"
-#include "Keypad.h"
 #include "MessageRecorder.h"
-#include "SumDifferencePanel.h"
-#include "SumsPanel.h"
+#include "panels/BankerEditPanel.h"
+#include "panels/DigitPanel.h"
+#include "panels/Keypad.h"
+#include "panels/SumDifferencePanel.h"
+#include "panels/SumsPanel.h"
 #include "widgets/ConditionList.h"
 
 #include <QCheckBox>

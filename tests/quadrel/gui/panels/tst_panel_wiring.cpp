@@ -1,11 +1,11 @@
-#include "BaseSetPage.h"
-#include "ConditionTargets.h"
-#include "PanelWiring.h"
 #include "WindowFixture.h"
-#include "WindowNumberTarget.h"
-#include "pages/numbers/MultiLineField.h"
 #include "widgets/ConditionEditor.h"
 #include "widgets/ConditionList.h"
+#include "widgets/MultiLineField.h"
+#include "window/BaseSetPage.h"
+#include "window/ConditionTargets.h"
+#include "window/PanelWiring.h"
+#include "window/WindowNumberTarget.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "MessageRecorder.h"
-#include "MultiSetPanel.h"
-#include "ShapePanel.h"
-#include "numbers/MultiLineField.h"
+#include "panels/MultiSetPanel.h"
+#include "panels/ShapePanel.h"
 #include "widgets/ConditionList.h"
+#include "widgets/MultiLineField.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageSink.h"
-#include "QuestionBox.h"
+#include "util/MessageSink.h"
+#include "util/QuestionBox.h"
 
 #include <QList>
 #include <QString>

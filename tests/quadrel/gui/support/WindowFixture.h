@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "TestProgramDir.h"
+#include "window/MainWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Clipboard.h"
-#include "ExportMenu.h"
 #include "MessageRecorder.h"
 #include "setwork/TextLimit.h"
+#include "widgets/Clipboard.h"
+#include "widgets/ExportMenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "ConditionList.h"
-#include "DigitBoxRow.h"
-#include "ResultView.h"
-#include "ToleranceRangeField.h"
-#include "UpDownButtons.h"
+#include "widgets/ConditionList.h"
+#include "widgets/DigitBoxRow.h"
+#include "widgets/ResultView.h"
+#include "widgets/ToleranceRangeField.h"
+#include "widgets/UpDownButtons.h"
 
 #include <QAction>
 #include <QApplication>

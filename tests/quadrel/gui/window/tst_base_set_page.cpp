@@ -1,8 +1,8 @@
-#include "BaseSetPage.h"
-#include "ClickableLabel.h"
-#include "ResultArea.h"
 #include "WindowFixture.h"
 #include "WindowShot.h"
+#include "widgets/ClickableLabel.h"
+#include "window/BaseSetPage.h"
+#include "window/ResultArea.h"
 
 #include <QAction>
 #include <QClipboard>

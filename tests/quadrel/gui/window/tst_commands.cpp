@@ -1,10 +1,10 @@
-#include "CommandActions.h"
-#include "PendingFeature.h"
-#include "ResultArea.h"
-#include "ResultCommands.h"
-#include "ResultView.h"
-#include "SummaryPage.h"
 #include "WindowFixture.h"
+#include "widgets/PendingFeature.h"
+#include "widgets/ResultView.h"
+#include "window/CommandActions.h"
+#include "window/ResultArea.h"
+#include "window/ResultCommands.h"
+#include "window/SummaryPage.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,9 +1,9 @@
-#include "DrawEntryDialog.h"
-#include "SpecialPatternViewer.h"
 #include "WindowFixture.h"
 #include "WindowShot.h"
-#include "numbers/SpecialConditionsPage.h"
-#include "shapes/ShapesPage.h"
+#include "pages/numbers/SpecialConditionsPage.h"
+#include "pages/shapes/ShapesPage.h"
+#include "window/DrawEntryDialog.h"
+#include "window/SpecialPatternViewer.h"
 
 #include <QDate>
 #include <QGuiApplication>

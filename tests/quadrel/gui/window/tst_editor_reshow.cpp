@@ -1,7 +1,7 @@
-#include "BaseSetPage.h"
-#include "ResultArea.h"
 #include "WindowFixture.h"
 #include "widgets/ConditionList.h"
+#include "window/BaseSetPage.h"
+#include "window/ResultArea.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "ResultArea.h"
 #include "WindowFixture.h"
+#include "window/ResultArea.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
-#include "BlockPanel.h"
-#include "ReportList.h"
-#include "ResultArea.h"
-#include "ResultCommands.h"
-#include "SystemClass.h"
-#include "Twips.h"
 #include "WindowFixture.h"
+#include "util/SystemClass.h"
+#include "util/Twips.h"
 #include "widgets/ConditionList.h"
+#include "widgets/ReportList.h"
+#include "window/BlockPanel.h"
+#include "window/ResultArea.h"
+#include "window/ResultCommands.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,15 +1,15 @@
 #include "../../backtest/BacktestFixture.h"
 #include "AnySchemeModel.h"
-#include "BacktestWindow.h"
-#include "CompositionWindow.h"
-#include "GroupRecordPanel.h"
-#include "QuickIntersectionWindow.h"
-#include "ResultArea.h"
-#include "ResultCommands.h"
-#include "SummaryPage.h"
 #include "WindowFixture.h"
+#include "backtestui/BacktestWindow.h"
+#include "backtestui/GroupRecordPanel.h"
 #include "model/SchemeFile.h"
 #include "run/FilterRun.h"
+#include "tools/CompositionWindow.h"
+#include "tools/QuickIntersectionWindow.h"
+#include "window/ResultArea.h"
+#include "window/ResultCommands.h"
+#include "window/SummaryPage.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "BatchForm.h"
-#include "CharacterReplaceDialog.h"
-#include "GroupToStraightDialog.h"
-#include "ResultArea.h"
-#include "ResultView.h"
 #include "WindowFixture.h"
+#include "panels/BatchForm.h"
 #include "setwork/TextLimit.h"
+#include "tools/CharacterReplaceDialog.h"
+#include "tools/GroupToStraightDialog.h"
+#include "widgets/ResultView.h"
+#include "window/ResultArea.h"
 
 #include <QApplication>
 #include <QClipboard>

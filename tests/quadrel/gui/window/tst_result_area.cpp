@@ -1,15 +1,15 @@
-#include "BlockPanel.h"
-#include "FileDialog.h"
-#include "HistoryPage.h"
-#include "ResultArea.h"
-#include "ResultCommands.h"
-#include "SystemClass.h"
 #include "WindowFixture.h"
 #include "WindowShot.h"
 #include "draws/DrawCache.h"
 #include "draws/DrawStore.h"
 #include "setwork/SetText.h"
 #include "setwork/TextLimit.h"
+#include "util/SystemClass.h"
+#include "widgets/FileDialog.h"
+#include "window/BlockPanel.h"
+#include "window/HistoryPage.h"
+#include "window/ResultArea.h"
+#include "window/ResultCommands.h"
 
 #include <QAction>
 #include <QApplication>

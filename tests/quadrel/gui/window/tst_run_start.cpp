@@ -1,5 +1,5 @@
-#include "RunController.h"
-#include "SharedTables.h"
+#include "core/SharedTables.h"
+#include "window/RunController.h"
 
 #include <QSignalSpy>
 #include <QTest>

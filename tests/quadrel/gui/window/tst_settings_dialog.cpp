@@ -1,7 +1,7 @@
-#include "ResultCommands.h"
-#include "SettingsDialog.h"
-#include "SystemClass.h"
 #include "WindowFixture.h"
+#include "tools/SettingsDialog.h"
+#include "util/SystemClass.h"
+#include "window/ResultCommands.h"
 
 #include <QAction>
 #include <QLineEdit>

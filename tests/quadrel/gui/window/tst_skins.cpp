@@ -1,4 +1,4 @@
-#include "Skins.h"
+#include "window/Skins.h"
 
 #include <QAction>
 #include <QCheckBox>

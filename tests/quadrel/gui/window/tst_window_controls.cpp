@@ -1,5 +1,5 @@
-#include "PendingFeature.h"
 #include "WindowFixture.h"
+#include "widgets/PendingFeature.h"
 
 #include <QApplication>
 #include <QDialog>

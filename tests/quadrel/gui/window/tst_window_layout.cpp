@@ -1,6 +1,6 @@
-#include "ResultArea.h"
 #include "ScreenCheck.h"
 #include "WindowFixture.h"
+#include "window/ResultArea.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diagnosis/CombinationRule.h"
 #include "model/SummaryRecord.h"
+#include "run/CombinationRule.h"
 #include "run/FinalCombination.h"
 #include "run/GroupEvaluation.h"
 #include "run/GroupRun.h"

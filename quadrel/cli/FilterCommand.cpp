@@ -1,7 +1,5 @@
-#include "run/FilterCommand.h"
+#include "cli/FilterCommand.h"
 
-#include "FileC.h"
-#include "MessageSink.h"
 #include "backtest/BacktestCommand.h"
 #include "diagnosis/DiagnosisCommand.h"
 #include "diagnosis/SchemeDiagnosis.h"
@@ -10,6 +8,8 @@
 #include "model/SchemeFile.h"
 #include "run/FilterRun.h"
 #include "run/InputCheck.h"
+#include "util/FileC.h"
+#include "util/MessageSink.h"
 
 #include <QCommandLineParser>
 #include <QDir>

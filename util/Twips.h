@@ -1,6 +1,7 @@
 #pragma once
 
-// Sizes of the notice board are given in twips: 1440 per inch, 15 per pixel at 96 dots per inch.
+// Layout sizes given in twips (1/1440 inch); at the 96 dpi of Qt's device-independent pixels one
+// pixel is 15 twips. High-DPI scaling is Qt's job.
 namespace Twips {
 constexpr int PerPixel = 15;
 constexpr int toPixels(int twips)

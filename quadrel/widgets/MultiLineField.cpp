@@ -1,4 +1,4 @@
-#include "MultiLineField.h"
+#include "widgets/MultiLineField.h"
 
 #include "widgets/Clipboard.h"
 

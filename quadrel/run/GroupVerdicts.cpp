@@ -1,6 +1,6 @@
-#include "diagnosis/GroupVerdicts.h"
+#include "run/GroupVerdicts.h"
 
-#include "NumClass_4.h"
+#include "core/NumClass_4.h"
 #include "model/ConditionModel.h"
 #include "run/RowColumns.h"
 #include "run/RunContext.h"

@@ -1,6 +1,6 @@
-#include "diagnosis/CombinationRule.h"
+#include "run/CombinationRule.h"
 
-#include "NumberSet.h"
+#include "core/NumberSet.h"
 
 NumberFate CombinationRule::fateOf(GroupMask failed, bool quickRemoved) const
 {

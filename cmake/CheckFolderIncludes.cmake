@@ -1,0 +1,21 @@
+cmake_minimum_required(VERSION 3.25)
+# Build step of quadrel_folder_library(): fails when a file of FOLDER includes a folder of
+# quadrel/ (one of FOLDERS) outside REACH, the folders its library links.
+set(faults)
+foreach(source IN LISTS SOURCES)
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" included "${line}")
+        string(REGEX REPLACE "/[^/]*$" "" included_folder "${included}")
+        if(included_folder IN_LIST FOLDERS AND NOT included_folder IN_LIST REACH)
+            file(RELATIVE_PATH shown ${ROOT} ${source})
+            list(APPEND faults "  quadrel/${shown} includes \"${included}\"")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    list(JOIN faults "\n" listed)
+    message(FATAL_ERROR "quadrel/${FOLDER} includes folders its library does not link:\n${listed}\n"
+                        "Link the folder in quadrel/CMakeLists.txt (a folder defined before it), or move the code.")
+endif()
+file(WRITE ${STAMP} "")

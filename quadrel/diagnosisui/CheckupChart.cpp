@@ -1,0 +1,101 @@
+#include "diagnosisui/CheckupChart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<double> valuesOf(const QBarSet* set)
+{
+    QList<double> values;
+    for (int i = 0; i < set->count(); ++i)
+        values.append(set->at(i));
+    return values;
+}
+
+// Whole-number range holding 0 and every value, with a little room.
+void fitRange(QValueAxis* axis, const QList<double>& values)
+{
+    double low = 0;
+    double high = 1;
+    for (const double value : values) {
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
+}
+
+} // namespace
+
+CheckupChart::CheckupChart(QWidget* parent)
+    : QWidget(parent), m_hits(addChart(u"关闭后增加的命中"_s, u"命中"_s, QColor(0xc0, 0x30, 0x30))),
+      m_numbers(addChart(u"关闭后增加的注数"_s, u"注数"_s, QColor(0x30, 0x60, 0xb0)))
+{}
+
+CheckupChart::Bars CheckupChart::addChart(const QString& title, const QString& valueTitle,
+                                          const QColor& colour)
+{
+    if (!layout()) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+    }
+    auto* set = new QBarSet(valueTitle);
+    set->setColor(colour);
+    auto* series = new QBarSeries;
+    series->append(set);
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->hide();
+    chart->addSeries(series);
+    auto* codes = new QBarCategoryAxis;
+    codes->setLabelsAngle(-90);
+    auto* values = new QValueAxis;
+    values->setLabelFormat(u"%d"_s);
+    values->setTitleText(valueTitle);
+    chart->addAxis(codes, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(codes);
+    series->attachAxis(values);
+    auto* view = new QChartView(chart, this);
+    view->setRenderHint(QPainter::Antialiasing);
+    layout()->addWidget(view);
+    return {set, codes, values};
+}
+
+void CheckupChart::setReport(const CheckupReport& report)
+{
+    m_codes.clear();
+    QList<double> hits;
+    QList<double> numbers;
+    for (const CheckupGroupRow& row : report.groups) {
+        m_codes.append(row.code);
+        hits.append(row.hitChange);
+        numbers.append(row.addedNumbers);
+    }
+    for (const auto& [bars, values] : {std::pair{m_hits, hits}, std::pair{m_numbers, numbers}}) {
+        bars.set->remove(0, bars.set->count());
+        bars.set->append(values);
+        bars.codes->clear();
+        bars.codes->append(m_codes);
+        fitRange(bars.values, values);
+    }
+}
+
+QList<double> CheckupChart::hitsGained() const
+{
+    return valuesOf(m_hits.set);
+}
+
+QList<double> CheckupChart::numbersAdded() const
+{
+    return valuesOf(m_numbers.set);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "diagnosis/SchemeCheckup.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QBarCategoryAxis;
+class QBarSet;
+class QValueAxis;
+
+// Per active group, what switching it off would bring: the hits gained over the tested draws
+// (above) against the numbers it adds to the result now (below), on the same row of group codes
+// so each pair stands one over the other.
+class CheckupChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CheckupChart(QWidget* parent = nullptr);
+
+    void setReport(const CheckupReport& report);
+    void clear() { setReport({}); }
+
+    QStringList groupCodes() const { return m_codes; }
+    QList<double> hitsGained() const;
+    QList<double> numbersAdded() const;
+
+private:
+    struct Bars
+    {
+        QBarSet* set;
+        QBarCategoryAxis* codes;
+        QValueAxis* values;
+    };
+    Bars addChart(const QString& title, const QString& valueTitle, const QColor& colour);
+
+    QStringList m_codes;
+    Bars m_hits;
+    Bars m_numbers;
+};
