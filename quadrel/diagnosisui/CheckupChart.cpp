@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +22,8 @@ QList<double> valuesOf(const QBarSet* set)
     return values;
 }
 
-// Whole-number range holding 0 and every value, with a little room.
+// A range holding 0 and every value, with ticks on whole numbers (1, 2 or 5 × 10^k apart), so a
+// count axis never shows fractions.
 void fitRange(QValueAxis* axis, const QList<double>& values)
 {
     double low = 0;
@@ -30,8 +32,13 @@ void fitRange(QValueAxis* axis, const QList<double>& values)
         low = std::min(low, value);
         high = std::max(high, value);
     }
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
+    double step = 1;
+    for (int k = 0; (high - low) / step > 8; ++k)
+        step *= (k % 3 == 1) ? 2.5 : 2;
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setRange(std::floor(low / step) * step, std::ceil(high / step) * step);
 }
 
 } // namespace
@@ -60,7 +67,6 @@ CheckupChart::Bars CheckupChart::addChart(const QString& title, const QString& v
     codes->setLabelsAngle(-90);
     auto* values = new QValueAxis;
     values->setLabelFormat(u"%d"_s);
-    values->setTitleText(valueTitle);
     chart->addAxis(codes, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(codes);

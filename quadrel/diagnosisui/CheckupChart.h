@@ -34,6 +34,7 @@ private:
         QBarCategoryAxis* codes;
         QValueAxis* values;
     };
+    // The chart title says what the bars count, so the value axis goes without a title.
     Bars addChart(const QString& title, const QString& valueTitle, const QColor& colour);
 
     QStringList m_codes;

@@ -68,15 +68,17 @@ SummaryPage::SummaryPage(const QString& programDir, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(buildTraceRow());
-    layout->addWidget(splitter);
+    layout->addWidget(splitter, 1);
 }
 
 QWidget* SummaryPage::buildTraceRow()
 {
     auto* row = new QWidget(this);
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* field = new QLineEdit(row);
     field->setObjectName(QStringLiteral("txt_haomazhuizong"));
     field->setPlaceholderText(QStringLiteral("四位号码"));
+    field->setAccessibleName(QStringLiteral("号码追踪"));
     field->setMaxLength(4);
     field->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), field));

@@ -1,6 +1,7 @@
 #include "ScreenCheck.h"
 #include "WindowFixture.h"
 #include "window/ResultArea.h"
+#include "window/SummaryPage.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -21,6 +22,8 @@ private slots:
     void fitsTheScreen();
     void resultColumnKeepsItsWidth_data();
     void resultColumnKeepsItsWidth();
+    void summaryListTakesThePage_data();
+    void summaryListTakesThePage();
 };
 
 void TestWindowLayout::fitsTheScreen_data()
@@ -123,6 +126,40 @@ void TestWindowLayout::resultColumnKeepsItsWidth()
     verifyUnmoved(u"兑奖功能 closed"_s);
     result->showTiming(u"计算时间：0.058秒"_s);
     verifyUnmoved(u"timing shown"_s);
+    QuestionBox::setNextAnswer(true);
+    window.close();
+}
+
+void TestWindowLayout::summaryListTakesThePage_data()
+{
+    fitsTheScreen_data();
+}
+
+// The trace field keeps the height of one row at the top of "汇  总"; the list and the record
+// panel below it take the rest of the page.
+void TestWindowLayout::summaryListTakesThePage()
+{
+    QFETCH(QSize, screen);
+    WindowFixture fixture;
+    MainWindow& window = fixture.window();
+    QVERIFY(window.initialize());
+    window.resize(screen - QSize(0, 60));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* page = window.summaryPage();
+    window.tabs()->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+    auto* field = fixture.find<QWidget>(u"txt_haomazhuizong"_s);
+    auto* splitter = fixture.find<QWidget>(u"splitter_huizong"_s);
+    QVERIFY(field && splitter);
+    const int fieldTop = field->mapTo(page, QPoint(0, 0)).y();
+    const int splitterTop = splitter->mapTo(page, QPoint(0, 0)).y();
+    const QString where = u"field at %1, list from %2 to %3 of a %4 px page"_s.arg(fieldTop)
+                              .arg(splitterTop)
+                              .arg(splitterTop + splitter->height())
+                              .arg(page->height());
+    QVERIFY2(fieldTop < 20 && splitterTop < fieldTop + 2 * field->height() + 12, qPrintable(where));
+    QVERIFY2(splitterTop + splitter->height() >= page->height() - 10, qPrintable(where));
     QuestionBox::setNextAnswer(true);
     window.close();
 }
