@@ -17,10 +17,14 @@ else()
 endif()
 option(QUADREL_PRECOMPILED_HEADERS "Precompile the Qt headers every folder library includes" ${quadrel_pch_default})
 
-# The Qt headers nearly every file of a layer includes, precompiled once per library: GCC takes a
-# precompiled header only where every macro matches, and the Qt module macros differ between them.
+# The Qt headers nearly every file of a layer includes, precompiled once per layer. GCC takes a
+# precompiled header only where every macro matches, and Qt defines one macro per module a target
+# links, so every library of a layer builds against the same Qt modules (the layer's USES below)
+# and shares the header of the layer's first library; a library that uses more has its own.
+set(QUADREL_ENGINE_USES Qt6::Core Qt6::Concurrent)
 set(QUADREL_ENGINE_PCH <QString> <QStringList> <QList> <QHash> <QDir> <QFile> <QTextStream>
     <QRegularExpression> <algorithm> <array> <cstdint> <vector>)
+set(QUADREL_WINDOW_USES quadrel_util_gui Qt6::Widgets Qt6::Concurrent Qt6::Charts)
 set(QUADREL_WINDOW_PCH ${QUADREL_ENGINE_PCH} <QWidget> <QLabel> <QPushButton> <QLineEdit> <QCheckBox>
     <QComboBox> <QVBoxLayout> <QHBoxLayout> <QGridLayout> <QGroupBox> <QPlainTextEdit> <QMenu> <QDialog>
     <QHeaderView> <QTreeWidget> <QTableView> <QTabWidget> <QAction> <QPointer> <QTimer>)
@@ -30,7 +34,23 @@ function(quadrel_folder_target_name folder out)
     set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
+# The layer's shared precompiled header (owner: the layer's first library), or the library's own
+# when it uses more than the layer's Qt modules.
+function(quadrel_layer_pch target owner layer_uses uses)
+    set(extra ${uses})
+    if(extra)
+        list(REMOVE_ITEM extra ${layer_uses})
+    endif()
+    if(target STREQUAL owner OR extra)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
+endfunction()
+
 # quadrel_folder_library(<folder> [LINKS <folder>...] [USES <target>...])
+# Every library also builds against its layer's Qt modules (QUADREL_ENGINE_USES or
+# QUADREL_WINDOW_USES), so the libraries of a layer can share one precompiled header.
 # LINKS are folders of quadrel/ (their libraries must already exist), USES any other targets.
 function(quadrel_folder_library folder)
     cmake_parse_arguments(arg "" "" "LINKS;USES" ${ARGN})
@@ -55,14 +75,19 @@ function(quadrel_folder_library folder)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$") # a program's main() beside its library
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${target} PUBLIC quadrel_common_cfg quadrel_core quadrel_util Qt6::Core
+    if("widgets" IN_LIST reach OR folder STREQUAL "widgets")
+        set(layer_uses ${QUADREL_WINDOW_USES})
+    else()
+        set(layer_uses ${QUADREL_ENGINE_USES})
+    endif()
+    target_link_libraries(${target} PUBLIC quadrel_common_cfg quadrel_core quadrel_util ${layer_uses}
                                            ${link_targets} ${arg_USES})
 
     if(QUADREL_PRECOMPILED_HEADERS)
-        if("widgets" IN_LIST reach)
-            target_precompile_headers(${target} PRIVATE ${QUADREL_WINDOW_PCH})
+        if("widgets" IN_LIST reach OR folder STREQUAL "widgets")
+            quadrel_layer_pch(${target} quadrel_widgets "${QUADREL_WINDOW_USES}" "${arg_USES}" ${QUADREL_WINDOW_PCH})
         else()
-            target_precompile_headers(${target} PRIVATE ${QUADREL_ENGINE_PCH})
+            quadrel_layer_pch(${target} quadrel_draws "${QUADREL_ENGINE_USES}" "${arg_USES}" ${QUADREL_ENGINE_PCH})
         endif()
     endif()
 
