@@ -75,20 +75,20 @@ function(quadrel_folder_library folder)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$") # a program's main() beside its library
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    if("widgets" IN_LIST reach OR folder STREQUAL "widgets")
+    # A library that reaches widgets (widgets itself included) belongs to the window layer.
+    if("widgets" IN_LIST reach)
         set(layer_uses ${QUADREL_WINDOW_USES})
+        set(layer_pch_owner quadrel_widgets)
+        set(layer_pch ${QUADREL_WINDOW_PCH})
     else()
         set(layer_uses ${QUADREL_ENGINE_USES})
+        set(layer_pch_owner quadrel_draws)
+        set(layer_pch ${QUADREL_ENGINE_PCH})
     endif()
     target_link_libraries(${target} PUBLIC quadrel_common_cfg quadrel_core quadrel_util ${layer_uses}
                                            ${link_targets} ${arg_USES})
-
     if(QUADREL_PRECOMPILED_HEADERS)
-        if("widgets" IN_LIST reach OR folder STREQUAL "widgets")
-            quadrel_layer_pch(${target} quadrel_widgets "${QUADREL_WINDOW_USES}" "${arg_USES}" ${QUADREL_WINDOW_PCH})
-        else()
-            quadrel_layer_pch(${target} quadrel_draws "${QUADREL_ENGINE_USES}" "${arg_USES}" ${QUADREL_ENGINE_PCH})
-        endif()
+        quadrel_layer_pch(${target} ${layer_pch_owner} "${layer_uses}" "${arg_USES}" ${layer_pch})
     endif()
 
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/include-checks/${target}.stamp)

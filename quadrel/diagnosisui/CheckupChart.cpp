@@ -43,18 +43,17 @@ void fitRange(QValueAxis* axis, const QList<double>& values)
 
 } // namespace
 
-CheckupChart::CheckupChart(QWidget* parent)
-    : QWidget(parent), m_hits(addChart(u"关闭后增加的命中"_s, u"命中"_s, QColor(0xc0, 0x30, 0x30))),
-      m_numbers(addChart(u"关闭后增加的注数"_s, u"注数"_s, QColor(0x30, 0x60, 0xb0)))
-{}
+CheckupChart::CheckupChart(QWidget* parent) : QWidget(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_hits = addChart(u"关闭后增加的命中"_s, u"命中"_s, QColor(0xc0, 0x30, 0x30));
+    m_numbers = addChart(u"关闭后增加的注数"_s, u"注数"_s, QColor(0x30, 0x60, 0xb0));
+}
 
 CheckupChart::Bars CheckupChart::addChart(const QString& title, const QString& valueTitle,
                                           const QColor& colour)
 {
-    if (!layout()) {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-    }
     auto* set = new QBarSet(valueTitle);
     set->setColor(colour);
     auto* series = new QBarSeries;

@@ -30,9 +30,9 @@ public:
 private:
     struct Bars
     {
-        QBarSet* set;
-        QBarCategoryAxis* codes;
-        QValueAxis* values;
+        QBarSet* set = nullptr;
+        QBarCategoryAxis* codes = nullptr;
+        QValueAxis* values = nullptr;
     };
     // The chart title says what the bars count, so the value axis goes without a title.
     Bars addChart(const QString& title, const QString& valueTitle, const QColor& colour);

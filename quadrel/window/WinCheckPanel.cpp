@@ -1,5 +1,6 @@
 #include "window/WinCheckPanel.h"
 
+#include "diagnosis/SchemeDiagnosis.h"
 #include "setwork/WinCheck.h"
 #include "util/QuestionBox.h"
 #include "widgets/Notice.h"
@@ -7,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 WinCheckPanel::WinCheckPanel(std::function<QString()> result, std::function<QString()> count, QWidget* parent)
     : QWidget(parent), m_result(std::move(result)), m_count(std::move(count)), m_field(new QLineEdit(this))
@@ -52,8 +52,8 @@ void WinCheckPanel::checkDraw(const QString& drawNumber, bool P4L4)
 
 void WinCheckPanel::report(const QString& message, const QString& missed)
 {
-    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
-    if (m_traceOffered && fourDigits.match(missed).hasMatch()) {
+    // The trace takes what its own field takes.
+    if (m_traceOffered && SchemeDiagnosis::parseNumber(missed) >= 0) {
         if (QuestionBox::askYesNo(window(), WinCheck::kTitle, message + WinCheck::kTraceOffer))
             emit traceRequested(missed);
         return;

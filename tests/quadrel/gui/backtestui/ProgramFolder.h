@@ -13,10 +13,15 @@ class ProgramFolder
 public:
     explicit ProgramFolder(const QList<DrawRecord>& draws)
     {
-        if (draws.isEmpty())
-            return;
-        QDir(m_dir.path()).mkpath(QStringLiteral("data"));
-        QFile file(m_dir.filePath(QStringLiteral("data/draws.txt")));
+        if (!draws.isEmpty())
+            writeHistory(m_dir.path(), draws);
+    }
+
+    // The draw history data/draws.txt of a program folder, as the store's lines.
+    static void writeHistory(const QString& programDir, const QList<DrawRecord>& draws)
+    {
+        QDir(programDir).mkpath(QStringLiteral("data"));
+        QFile file(QDir(programDir).filePath(QStringLiteral("data/draws.txt")));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write the draw history");
         for (const DrawRecord& draw : draws)

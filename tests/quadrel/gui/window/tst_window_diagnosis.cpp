@@ -1,4 +1,5 @@
 #include "../../backtest/BacktestFixture.h"
+#include "../backtestui/ProgramFolder.h"
 #include "WindowFixture.h"
 #include "diagnosisui/CheckupWindow.h"
 #include "diagnosisui/NumberTraceDialog.h"
@@ -171,11 +172,7 @@ private slots:
     {
         WindowFixture fixture;
         QVERIFY(fixture.window().initialize());
-        QFile store(fixture.dir().filePath(u"data/draws.txt"_s));
-        QVERIFY(store.open(QIODevice::WriteOnly));
-        for (const DrawRecord& draw : BacktestFixture::handCheckedDraws())
-            store.write((draw.qh + u'\t' + draw.jh + u'\t' + draw.tm + u"\r\n"_s).toUtf8());
-        store.close();
+        ProgramFolder::writeHistory(fixture.dir().path(), BacktestFixture::handCheckedDraws());
         fixture.window().pages().show(BacktestFixture::handCheckedModel());
         fixture.window().show();
         QVERIFY(runByF5(fixture));

@@ -11,6 +11,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The fixture's window initialized and shown on a screen of that size (less the task bar and
+// the frame).
+bool showOnScreen(WindowFixture& fixture, const QSize& screen)
+{
+    MainWindow& window = fixture.window();
+    if (!window.initialize())
+        return false;
+    window.resize(screen - QSize(0, 60));
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+} // namespace
+
 // The window fits the smallest screen it is used on, with every page and skin; with
 // QUADREL_SHOTS set to a folder, each page and skin is saved there as a picture to look at.
 class TestWindowLayout : public QObject
@@ -95,10 +111,7 @@ void TestWindowLayout::resultColumnKeepsItsWidth()
     QFETCH(QSize, screen);
     WindowFixture fixture;
     MainWindow& window = fixture.window();
-    QVERIFY(window.initialize());
-    window.resize(screen - QSize(0, 60));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(fixture, screen));
     auto* result = fixture.find<ResultArea>(u"resultArea"_s);
     auto* winCheck = fixture.find<QWidget>(u"duijiangPanel"_s);
     QVERIFY(result && winCheck);
@@ -142,10 +155,7 @@ void TestWindowLayout::summaryListTakesThePage()
     QFETCH(QSize, screen);
     WindowFixture fixture;
     MainWindow& window = fixture.window();
-    QVERIFY(window.initialize());
-    window.resize(screen - QSize(0, 60));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(fixture, screen));
     QWidget* page = window.summaryPage();
     window.tabs()->setCurrentWidget(page);
     QCoreApplication::processEvents();
