@@ -1,7 +1,6 @@
 #include "backtestui/BacktestJob.h"
 
-#include "draws/DrawSeries.h"
-#include "draws/DrawStore.h"
+#include "backtestui/TestableHistory.h"
 
 #include <QDir>
 #include <QtConcurrent/QtConcurrentRun>
@@ -14,19 +13,11 @@ BacktestJob::Outcome runBacktest(const ConditionModel& model, const QString& pro
                                  const Backtest::Settings& settings, BackgroundJob::Counters& counters)
 {
     BacktestJob::Outcome outcome;
-    const DrawStore store(DrawStore::pathIn(programDir));
-    const DrawStore::LoadResult history = store.load();
-    if (!history.ok) {
-        outcome.error = u"开奖记录文件无法读取："_s + QDir::toNativeSeparators(store.fileName());
-        return outcome;
-    }
+    const TestableHistory history = TestableHistory::load(programDir, u"回测"_s);
     outcome.drawCount = history.draws.size();
-    if (history.draws.size() <= DrawSeries::kContextDraws) {
-        outcome.error = u"开奖记录不足：回测至少需要 %1 期开奖记录（前 %2 期只作为形态参考）。"_s
-                            .arg(DrawSeries::kContextDraws + 1)
-                            .arg(DrawSeries::kContextDraws);
+    outcome.error = history.error;
+    if (!outcome.error.isEmpty())
         return outcome;
-    }
     const Backtest backtest(model, QDir(programDir).filePath(u"data"_s));
     outcome.result = backtest.run(
         history.draws, settings, [&](int done, int total) { counters.report(done, total); },

@@ -1,9 +1,7 @@
 #include "diagnosisui/CheckupJob.h"
 
-#include "draws/DrawSeries.h"
-#include "draws/DrawStore.h"
+#include "backtestui/TestableHistory.h"
 
-#include <QDir>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -15,18 +13,10 @@ CheckupJob::Outcome runCheckup(const ConditionModel& model, const RunContext& co
                                BackgroundJob::Counters& counters)
 {
     CheckupJob::Outcome outcome;
-    const DrawStore store(DrawStore::pathIn(programDir));
-    const DrawStore::LoadResult history = store.load();
-    if (!history.ok) {
-        outcome.error = u"开奖记录文件无法读取："_s + QDir::toNativeSeparators(store.fileName());
+    const TestableHistory history = TestableHistory::load(programDir, u"体检"_s);
+    outcome.error = history.error;
+    if (!outcome.error.isEmpty())
         return outcome;
-    }
-    if (history.draws.size() <= DrawSeries::kContextDraws) {
-        outcome.error = u"开奖记录不足：体检至少需要 %1 期开奖记录（前 %2 期只作为形态参考）。"_s
-                            .arg(DrawSeries::kContextDraws + 1)
-                            .arg(DrawSeries::kContextDraws);
-        return outcome;
-    }
     QList<PastDraw> draws;
     draws.reserve(history.draws.size());
     for (const DrawRecord& record : history.draws)
