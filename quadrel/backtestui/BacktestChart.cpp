@@ -51,7 +51,6 @@ BacktestChart::BacktestChart(QWidget* parent)
 
     m_time->setTitleText(u"期号"_s);
     m_time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_time->setLabelsAngle(-45);
     m_money->setTitleText(u"盈亏（元）"_s);
     m_money->setLabelFormat(u"%.0f"_s);
     m_rate->setTitleText(u"命中率（%）"_s);
@@ -96,20 +95,29 @@ void BacktestChart::setResult(const BacktestResult& result, const Stakes& stakes
     // The time axis names the missed issues while they are few, else issues evenly spread.
     for (const QString& label : m_time->categoriesLabels())
         m_time->remove(label);
+    m_timeLabels.clear();
     const qsizetype tested = result.draws.size();
     if (!curve.misses.isEmpty() && curve.misses.size() <= kNamedMisses) {
         for (const qsizetype miss : curve.misses)
-            m_time->append(m_issues.at(miss), double(miss + 1));
+            labelTime(miss);
     } else if (tested > 0) {
         const qsizetype step = std::max<qsizetype>(1, (tested + kTimeLabels - 1) / kTimeLabels);
         for (qsizetype i = 0; i < tested; i += step)
-            m_time->append(m_issues.at(i), double(i + 1));
+            labelTime(i);
     }
     m_time->setStartValue(0.5);
     m_time->setRange(0.5, double(std::max<qsizetype>(tested, 1)) + 0.5);
     const auto [low, high] = moneyRange(curve.profit);
     m_money->setRange(low, high);
     m_money->applyNiceNumbers();
+}
+
+void BacktestChart::labelTime(qsizetype draw)
+{
+    // Date above sequence: two short lines stay whole where one long slanted line is cut.
+    const QString& issue = m_issues.at(draw);
+    m_time->append(issue.section(u'-', 0, 0) + u"<br>"_s + issue.section(u'-', 1), double(draw + 1));
+    m_timeLabels.append(issue);
 }
 
 void BacktestChart::showMissIssue(const QPointF& point, bool hovered)
@@ -144,5 +152,5 @@ double BacktestChart::lastHitRate() const
 
 QStringList BacktestChart::timeLabels() const
 {
-    return m_time->categoriesLabels();
+    return m_timeLabels;
 }

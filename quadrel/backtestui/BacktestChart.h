@@ -33,9 +33,11 @@ public:
     QStringList timeLabels() const; // the issues the time axis shows, in draw order
 
 private:
+    void labelTime(qsizetype draw);
     void showMissIssue(const QPointF& point, bool hovered);
 
-    QStringList m_issues; // of the tested draws, for the miss marks' tooltips
+    QStringList m_issues;     // of the tested draws, for the miss marks' tooltips
+    QStringList m_timeLabels; // the issues the time axis shows
     QLineSeries* m_profit;
     QLineSeries* m_hitRate;
     QScatterSeries* m_misses;
