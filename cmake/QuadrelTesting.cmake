@@ -34,7 +34,7 @@ function(quadrel_add_x11_run name)
         set(ARG_SCREEN 1920x1080)
     endif()
     add_test(NAME ${name}_x11
-             COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/on-bare-x11.sh ${ARG_SCREEN} $<TARGET_FILE:${name}>
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/support/on-bare-x11.sh ${ARG_SCREEN} $<TARGET_FILE:${name}>
                      ${ARG_FUNCTIONS})
     set_tests_properties(${name}_x11 PROPERTIES TIMEOUT 300 LABELS x11 ENVIRONMENT "${QUADREL_TEST_ENVIRONMENT}")
 endfunction()
