@@ -98,8 +98,16 @@ void BacktestChart::setResult(const BacktestResult& result, const Stakes& stakes
     m_timeLabels.clear();
     const qsizetype tested = result.draws.size();
     if (!curve.misses.isEmpty() && curve.misses.size() <= kNamedMisses) {
-        for (const qsizetype miss : curve.misses)
+        // Misses close together would print their labels over each other: a miss is named only
+        // a twelfth of the axis after the last named one (each keeps its mark and tooltip).
+        const qsizetype gap = (tested + kNamedMisses - 1) / kNamedMisses;
+        qsizetype lastNamed = -gap;
+        for (const qsizetype miss : curve.misses) {
+            if (miss - lastNamed < gap)
+                continue;
             labelTime(miss);
+            lastNamed = miss;
+        }
     } else if (tested > 0) {
         const qsizetype step = std::max<qsizetype>(1, (tested + kTimeLabels - 1) / kTimeLabels);
         for (qsizetype i = 0; i < tested; i += step)

@@ -18,7 +18,7 @@ class BacktestChart : public QChartView
     Q_OBJECT
 
 public:
-    // Up to this many misses, the time axis names each missed issue.
+    // Up to this many misses, the time axis names the missed issues (those with room for a label).
     static constexpr int kNamedMisses = 12;
 
     explicit BacktestChart(QWidget* parent = nullptr);

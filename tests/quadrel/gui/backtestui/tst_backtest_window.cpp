@@ -180,8 +180,12 @@ private slots:
         QTest::addColumn<QList<int>>("labelled"); // draws (from 0) whose issue labels the axis
         QTest::newRow("nothing tested") << QString() << QList<int>{};
         QTest::newRow("two misses") << u"1101011"_s << QList<int>{2, 4};
-        QTest::newRow("twelve misses")
-            << QString(12, u'0') + QString(28, u'1') << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        // Named while a twelfth of the axis (here 4 draws) lies between them.
+        QTest::newRow("twelve misses spread")
+            << u"0111"_s.repeated(12) << QList<int>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44};
+        QTest::newRow("twelve misses together")
+            << QString(12, u'0') + QString(28, u'1') << QList<int>{0, 4, 8};
+        QTest::newRow("neighbouring misses") << u"1110011111110111011"_s << QList<int>{3, 12, 16};
         QTest::newRow("thirteen misses")
             << QString(13, u'0') + QString(27, u'1') << QList<int>{0, 5, 10, 15, 20, 25, 30, 35};
         QTest::newRow("no miss") << QString(24, u'1') << QList<int>{0, 3, 6, 9, 12, 15, 18, 21};
