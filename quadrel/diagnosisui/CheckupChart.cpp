@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -41,12 +42,17 @@ void fitRange(QValueAxis* axis, const QList<double>& values)
     axis->setRange(std::floor(low / step) * step, std::ceil(high / step) * step);
 }
 
+const QString BeforeRunNote = u"开始体检后，这里显示每个条件关闭后增加的命中与注数。"_s;
+
 } // namespace
 
-CheckupChart::CheckupChart(QWidget* parent) : QWidget(parent)
+CheckupChart::CheckupChart(QWidget* parent) : QWidget(parent), m_note(new QLabel(BeforeRunNote, this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    m_note->setObjectName(u"lbl_tijian_tubiao"_s);
+    m_note->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_note);
     m_hits = addChart(u"关闭后增加的命中"_s, u"命中"_s, QColor(0xc0, 0x30, 0x30));
     m_numbers = addChart(u"关闭后增加的注数"_s, u"注数"_s, QColor(0x30, 0x60, 0xb0));
 }
@@ -77,6 +83,30 @@ CheckupChart::Bars CheckupChart::addChart(const QString& title, const QString& v
 }
 
 void CheckupChart::setReport(const CheckupReport& report)
+{
+    showBars(report);
+    m_note->setText(noGroupsNote());
+    m_note->setVisible(report.groups.isEmpty());
+}
+
+void CheckupChart::clear()
+{
+    showBars({});
+    m_note->setText(BeforeRunNote);
+    m_note->setVisible(true);
+}
+
+QString CheckupChart::noGroupsNote()
+{
+    return u"当前方案没有启用的条件，没有可关闭后比较的条件。"_s;
+}
+
+QString CheckupChart::note() const
+{
+    return m_note->isVisibleTo(this) ? m_note->text() : QString();
+}
+
+void CheckupChart::showBars(const CheckupReport& report)
 {
     m_codes.clear();
     QList<double> hits;

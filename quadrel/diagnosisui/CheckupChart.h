@@ -8,6 +8,7 @@
 
 class QBarCategoryAxis;
 class QBarSet;
+class QLabel;
 class QValueAxis;
 
 // Per active group, what switching it off would bring: the hits gained over the tested draws
@@ -21,9 +22,14 @@ public:
     explicit CheckupChart(QWidget* parent = nullptr);
 
     void setReport(const CheckupReport& report);
-    void clear() { setReport({}); }
+    // Before a run: empty charts under a line saying what will show here.
+    void clear();
 
     QStringList groupCodes() const { return m_codes; }
+    // The line above the charts: what they will show, or why they stay empty.
+    QString note() const;
+    // Why a finished check-up has no bars (the window's status line says it too).
+    static QString noGroupsNote();
     QList<double> hitsGained() const;
     QList<double> numbersAdded() const;
 
@@ -36,7 +42,9 @@ private:
     };
     // The chart title says what the bars count, so the value axis goes without a title.
     Bars addChart(const QString& title, const QString& valueTitle, const QColor& colour);
+    void showBars(const CheckupReport& report);
 
+    QLabel* m_note = nullptr;
     QStringList m_codes;
     Bars m_hits;
     Bars m_numbers;

@@ -164,8 +164,11 @@ void CheckupWindow::onFinished(const CheckupJob::Outcome& outcome)
         m_chart->setReport(report);
         m_progress->setRange(0, report.totals.tested);
         m_progress->setValue(report.totals.tested);
-        m_status->setText(u"注数：%1\n"_s.arg(report.count) +
-                          BacktestCommand::totalsText(report.totals, report.stakes).trimmed());
+        QString status = u"注数：%1\n"_s.arg(report.count) +
+                         BacktestCommand::totalsText(report.totals, report.stakes).trimmed();
+        if (report.groups.isEmpty())
+            status += u'\n' + CheckupChart::noGroupsNote();
+        m_status->setText(status);
     }
     updateButtons();
     emit checkupFinished();

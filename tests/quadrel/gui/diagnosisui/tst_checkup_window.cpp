@@ -179,6 +179,37 @@ private slots:
         }
     }
 
+    // A scheme without an active condition has nothing to switch off: the chart and the status
+    // line say so instead of showing two empty charts without a word.
+    void schemeWithoutConditions()
+    {
+        MessageRecorder messages;
+        const ProgramFolder folder(BacktestFixture::handCheckedDraws());
+        const ConditionModel model;
+        const RunContext context = RunContext::make(DiagnosisFixture::handDraws(), model.P4L4,
+                                                    folder.filePath(u"data"_s), QString());
+        CheckupWindow window(model, context, folder.path());
+        const auto* chart = window.findChild<CheckupChart*>(u"chart_tijian"_s);
+        QVERIFY(chart->note().startsWith(u"开始体检后"_s));
+
+        QSignalSpy finished(&window, &CheckupWindow::checkupFinished);
+        window.startCheckup();
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(chart->groupCodes().isEmpty());
+        QCOMPARE(chart->note(), CheckupChart::noGroupsNote());
+        const QString status = window.findChild<QLabel*>(u"lbl_tijian"_s)->text();
+        QVERIFY2(status.startsWith(u"注数：10000\n"_s) && status.endsWith(CheckupChart::noGroupsNote()),
+                 qPrintable(status));
+
+        // A scheme with conditions afterwards shows bars and no note.
+        CheckupReport report;
+        report.groups.append(groupRow(u"A1"_s, 120, 0));
+        window.findChild<CheckupChart*>(u"chart_tijian"_s)->setReport(report);
+        QVERIFY(chart->note().isEmpty());
+        QCOMPARE(chart->groupCodes(), QStringList{u"A1"_s});
+    }
+
     void tooFewDrawsIsReported()
     {
         MessageRecorder messages;
