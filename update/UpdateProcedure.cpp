@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -199,7 +200,7 @@ void UpdateProcedure::tick()
 {
     // A question or message box runs its own event loop, in which the step timer goes on
     // firing: a step still waiting for the user must not be taken a second time.
-    if (m_stepping)
+    if (m_stepping || m_finishing)
         return;
     const QScopedValueRollback<bool> stepping(m_stepping, true);
     // One transition per tick: the step is read once, before any step changes it.
@@ -302,20 +303,32 @@ void UpdateProcedure::stepOfferResult()
 
 void UpdateProcedure::finishUpdate(const QString& programToStart)
 {
+    m_finishing = true;
     QFile::remove(programFile(QString::fromUtf16(UpdateFiles::VersionFile)));
     QFile::remove(downloadedPackage());
     QFile::remove(m_packagePath);
-    m_inProgress = false;
     SystemClass ini;
     ini.setINIFileName(programFile(QStringLiteral("info.ini")));
     if (!UpdateSettings::writeVersion(ini, m_newVersion))
         MessageSink::show(MessageTitle, QStringLiteral("新版本号未能写入 info.ini，请检查程序目录是否可写。"),
                           MessageSink::Icon::Warning);
-    // Started after the version is recorded (a write queued behind a busy lock is flushed
-    // first, for a bounded time), so the new program reads its own version.
-    SystemClass::flushPendingWrites(2000);
-    if (!programToStart.isEmpty() && !m_startDetached(programToStart, m_programDir))
-        MessageSink::show(MessageTitle, u"无法启动程序：" + QDir::toNativeSeparators(programToStart),
+    m_programToStart = programToStart;
+    m_versionWriteWait.setRemainingTime(VersionWriteWaitMs);
+    startWhenVersionWritten();
+}
+
+void UpdateProcedure::startWhenVersionWritten()
+{
+    // The new program must read its own version. A write queued behind another program's lock
+    // is retried from the event loop; it gets a bounded time, looked at from here, so the
+    // window never waits on the lock itself.
+    if (SystemClass::pendingWriteCount() > 0 && !m_versionWriteWait.hasExpired()) {
+        QTimer::singleShot(VersionWriteLookMs, this, &UpdateProcedure::startWhenVersionWritten);
+        return;
+    }
+    m_inProgress = false;
+    if (!m_programToStart.isEmpty() && !m_startDetached(m_programToStart, m_programDir))
+        MessageSink::show(MessageTitle, u"无法启动程序：" + QDir::toNativeSeparators(m_programToStart),
                           MessageSink::Icon::Critical);
     emit closeRequested();
 }

@@ -4,6 +4,7 @@
 #include "update/UpdateStep.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QProcess>
@@ -27,6 +28,10 @@ public:
     static constexpr int SignatureTimeoutMs = 30000;
     // Ticks a package may run before it is given up (ten minutes of steps).
     static constexpr int PackageRunTickLimit = 200;
+    // After the last question: how long the program start waits for a version write queued
+    // behind another program's lock, and how often it looks.
+    static constexpr int VersionWriteWaitMs = 2000;
+    static constexpr int VersionWriteLookMs = 50;
 
     enum Row
     {
@@ -94,6 +99,7 @@ private:
     void stepReadResult();
     void stepOfferResult();
     void finishUpdate(const QString& programToStart);
+    void startWhenVersionWritten();
     void fail(UpdateStep step);
     void setStep(UpdateStep step);
     void setRow(Row row, const QString& text);
@@ -117,6 +123,9 @@ private:
     QString m_packagePath;
     QString m_downloadAddress;
     QString m_readme;
+    QString m_programToStart;          // after the question, once the version is written
+    QDeadlineTimer m_versionWriteWait; // how long the start waits for a queued version write
+    bool m_finishing = false;          // answered; nothing is stepped any more
     std::array<QString, RowCount> m_rows;
     UpdateStep m_step = UpdateStep::Ready;
     int m_progress = 0;

@@ -7,10 +7,12 @@
 #include "update/UpdateProcedure.h"
 #include "update/WinHttpDown.h"
 #include "util/MessageSink.h"
+#include "util/SystemClass.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -54,6 +56,8 @@ private slots:
     void movesOneStepPerTick();
     void asksOnceWhileQuestionIsOpen_data();
     void asksOnceWhileQuestionIsOpen();
+    void startsOnceTheVersionIsWritten_data();
+    void startsOnceTheVersionIsWritten();
     void endsClosableWhenPackageGivesNoResult_data();
     void endsClosableWhenPackageGivesNoResult();
     void refusesCloseWhileDownloadingAndResumesAfterPause();
@@ -367,6 +371,57 @@ void TestUpdateProcedure::movesOneStepPerTick()
     procedure->tick();
     QCOMPARE(m_questions.size(), 1);
     QCOMPARE(m_questions.first().text, UpdateQuestion);
+}
+
+void TestUpdateProcedure::startsOnceTheVersionIsWritten_data()
+{
+    QTest::addColumn<bool>("lockReleased");
+    QTest::newRow("lock released") << true;
+    QTest::newRow("lock kept") << false;
+}
+
+// The version write may find info.ini locked by another program (the feed writing a draw).
+// The answered procedure then waits from the event loop, never on the lock: the step returns at
+// once, no question comes twice, and the program starts once the version is in the file, or
+// after the bounded wait when the lock stays busy.
+void TestUpdateProcedure::startsOnceTheVersionIsWritten()
+{
+    QFETCH(bool, lockReleased);
+    const QByteArray package = UpdateFixture::packageScript("update");
+    m_fixture->publish(package, m_fixture->sign(package));
+    const auto procedure = makeProcedure(m_fixture->verifier());
+    QSignalSpy closing(procedure.get(), &UpdateProcedure::closeRequested);
+    procedure->start();
+    QTRY_COMPARE_WITH_TIMEOUT(procedure->rowText(UpdateProcedure::StateRow), Downloaded, 20000);
+    QVERIFY(tickUntilState(*procedure, Replacing));
+
+    const QString iniPath = m_fixture->filePath(QStringLiteral("info.ini"));
+    QLockFile otherProgram(SystemClass::lockFileName(iniPath));
+    QVERIFY(otherProgram.tryLock(0));
+    procedure->tick(); // asks, is answered, writes the version: queued behind the lock
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY(m_started.isEmpty());
+    QCOMPARE(closing.count(), 0);
+    QVERIFY(procedure->inProgress());
+    procedure->tick();
+    QCOMPARE(m_questions.size(), 1);
+
+    if (lockReleased) {
+        QTest::qWait(200);
+        QVERIFY(m_started.isEmpty());
+        otherProgram.unlock();
+        QTRY_COMPARE(closing.count(), 1);
+        // In the file when the program starts, not only in this process's view of it.
+        QCOMPARE(SystemClass::pendingWriteCount(), 0);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(closing.count(), 1, UpdateProcedure::VersionWriteWaitMs + 3000);
+        QCOMPARE(SystemClass::pendingWriteCount(), 1);
+    }
+    QCOMPARE(m_started, QStringList{m_fixture->filePath(UpdateFiles::mainProgramName())});
+    QVERIFY(!procedure->inProgress());
+    otherProgram.unlock();
+    QVERIFY(SystemClass::flushPendingWrites(1000));
+    QVERIFY(readAll(iniPath).contains("version=2.0\r\n"));
 }
 
 void TestUpdateProcedure::asksOnceWhileQuestionIsOpen_data()
