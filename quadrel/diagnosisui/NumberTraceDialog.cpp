@@ -77,8 +77,9 @@ void NumberTraceDialog::trace(const QString& text)
 
 void NumberTraceDialog::prepare()
 {
-    if (m_watcher.isRunning())
+    if (m_preparing)
         return;
+    m_preparing = true;
     m_traceButton->setEnabled(false);
     m_status->setText(u"正在分析方案…"_s);
     // The task owns copies of its inputs: closing the dialog meanwhile leaves it nothing dangling.
@@ -90,6 +91,7 @@ void NumberTraceDialog::prepare()
 void NumberTraceDialog::onPrepared()
 {
     m_diagnosis = m_watcher.result();
+    m_preparing = false;
     m_traceButton->setEnabled(true);
     if (m_pending >= 0)
         showTrace(std::exchange(m_pending, -1));

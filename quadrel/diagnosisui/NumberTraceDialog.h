@@ -28,7 +28,8 @@ public:
     // Traces the number text (as if typed and asked for); a text that is not four digits is refused
     // with a message.
     void trace(const QString& text);
-    bool isPreparing() const { return m_watcher.isRunning(); }
+    // From the first trace until its prepared result reaches the window.
+    bool isPreparing() const { return m_preparing; }
     const NumberTraceTable* table() const { return m_table; }
 
 signals:
@@ -45,6 +46,8 @@ private:
     std::shared_ptr<const SchemeDiagnosis> m_diagnosis;
     QFutureWatcher<std::shared_ptr<const SchemeDiagnosis>> m_watcher;
     int m_pending = -1; // the number asked for while the diagnosis is being prepared
+    // Not the task's own state: a task done but not yet delivered is still being prepared.
+    bool m_preparing = false;
 
     NumberTraceTable* m_table;
     QLineEdit* m_number;

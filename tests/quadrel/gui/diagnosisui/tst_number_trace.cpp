@@ -158,9 +158,14 @@ private slots:
         QVERIFY(dialog.isPreparing());
         QVERIFY(!button->isEnabled());
         QCOMPARE(dialog.findChild<QLabel*>(u"lbl_zhuizong"_s)->text(), u"正在分析方案…"_s);
+        // Asked again before the result arrives: one preparation, the last number shown once.
+        dialog.trace(u"5678"_s);
         QVERIFY(traced.wait(60000));
         QVERIFY(button->isEnabled());
         QVERIFY(!dialog.isPreparing());
+        QTest::qWait(50);
+        QCOMPARE(traced.count(), 1);
+        QVERIFY(dialog.findChild<QLabel*>(u"lbl_zhuizong"_s)->text().startsWith(u"5678"_s));
         // Later traces are look-ups, shown at once.
         dialog.trace(u"4321"_s);
         QCOMPARE(traced.count(), 2);
