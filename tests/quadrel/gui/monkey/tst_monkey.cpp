@@ -8,6 +8,7 @@
 #include "MonkeyDriver.h"
 #include "WindowFixture.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 
@@ -95,5 +96,17 @@ void TestMonkey::randomUse()
     QVERIFY(driver.actionsRun() > 0);
 }
 
-QTEST_MAIN(TestMonkey)
+int main(int argc, char* argv[])
+{
+    // QtTest ends a test function after five minutes; a run by time gets the time it asks for.
+    const qint64 seconds = environmentNumber("QUADREL_MONKEY_SECONDS", 0);
+    if (seconds > 0 && qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((seconds + 600) * 1000));
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    TestMonkey test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_monkey.moc"
