@@ -38,11 +38,24 @@ void writeDraws(const WindowFixture& fixture)
 }
 } // namespace
 
+// The offscreen platform warns on every window shown ("This plugin does not support
+// propagateSizeHints()"). Thousands of those would use up QtTest's warning limit in a long run
+// and silence the fault report that follows; they say nothing about the program.
+QtMessageHandler s_testLog = nullptr;
+
+void dropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"_s))
+        return;
+    s_testLog(type, context, message);
+}
+
 class TestMonkey : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { s_testLog = qInstallMessageHandler(dropPlatformNoise); }
     void randomUse_data();
     void randomUse();
 };
