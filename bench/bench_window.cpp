@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -198,6 +199,31 @@ void BM_PasteAtTheBound(benchmark::State& state)
     state.counters["chars"] = double(text.size());
 }
 BENCHMARK(BM_PasteAtTheBound)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One typed key in a field that holds a long list on one line (numbers separated by blanks, as
+// players paste them), the argument in KiB: the editor lays the whole line out again per key.
+void BM_KeyInLongLine(benchmark::State& state)
+{
+    ShownWindow shown;
+    auto* field = shown.window.findChild<MultiLineField*>(QStringLiteral("fe_shazhixuan"));
+    if (!field) {
+        state.SkipWithError("no 直选号码 field");
+        return;
+    }
+    QString text;
+    for (int n = 0; text.size() + 5 <= state.range(0) * 1024; n = (n + 7) % 10000)
+        text += QStringLiteral("%1 ").arg(n, 4, 10, QLatin1Char('0'));
+    field->setPlainText(text);
+    field->setFocus();
+    field->moveCursor(QTextCursor::End);
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        QCoreApplication::sendEvent(field, &press);
+        field->repaint();
+    }
+    state.counters["chars"] = double(field->document()->characterCount());
+}
+BENCHMARK(BM_KeyInLongLine)->Arg(16)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
