@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,19 @@ QString describe(const QObject* object)
     if (const auto* button = qobject_cast<const QAbstractButton*>(object); button && name.isEmpty())
         name = button->text();
     return QString::fromLatin1(object->metaObject()->className()) + u" '" + name + u"'";
+}
+
+// A text field with what it holds already: a slow answer may come from the text, not the action.
+QString describeField(const QWidget* field)
+{
+    qsizetype held = -1;
+    if (const auto* line = qobject_cast<const QLineEdit*>(field))
+        held = line->text().size();
+    else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(field))
+        held = plain->document()->characterCount() - 1;
+    else if (const auto* rich = qobject_cast<const QTextEdit*>(field))
+        held = rich->document()->characterCount() - 1;
+    return held < 0 ? describe(field) : describe(field) + u" holding %1 chars"_s.arg(held);
 }
 
 QString shown(const QString& text)
@@ -209,13 +223,13 @@ QString MonkeyActions::typeText(QWidget* window)
     const QString text = fitted(field, m_random.text(m_random.chance(0.1) ? kMaxPaste : 60));
     if (text.size() > 40) {
         // Long texts arrive as an input method commits them: at once.
-        const QString what = announce(u"commit "_s + shown(text) + u" into " + describe(field));
+        const QString what = announce(u"commit "_s + shown(text) + u" into " + describeField(field));
         QInputMethodEvent commit;
         commit.setCommitString(text);
         QApplication::sendEvent(target, &commit);
         return what;
     }
-    const QString what = announce(u"type "_s + shown(text) + u" into " + describe(field));
+    const QString what = announce(u"type "_s + shown(text) + u" into " + describeField(field));
     for (const QChar c : text) {
         if (!target) // a key (Enter, Escape) closed the window
             break;
@@ -238,8 +252,8 @@ QString MonkeyActions::pasteText(QWidget* window)
     }
     QGuiApplication::clipboard()->setText(fitted(field, text));
     QWidget* target = focusTarget(field);
-    const QString what =
-        announce(u"paste "_s + shown(QGuiApplication::clipboard()->text()) + u" into " + describe(field));
+    const QString what = announce(u"paste "_s + shown(QGuiApplication::clipboard()->text()) + u" into " +
+                                  describeField(field));
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     return what;
