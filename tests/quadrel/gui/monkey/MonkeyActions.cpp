@@ -127,6 +127,9 @@ template <typename T> QList<T*> MonkeyActions::usable(QWidget* window) const
 
 QString MonkeyActions::actOn(QWidget* window)
 {
+    if (window && window == typingWindow())
+        return typeNextKey();
+    m_keysLeft.clear(); // another window took the turn: the rest of the text is not typed
     // Weights: buttons and typing most often, as a player does.
     const int roll = m_random.below(100);
     if (roll < 8)
@@ -229,12 +232,30 @@ QString MonkeyActions::typeText(QWidget* window)
         QApplication::sendEvent(target, &commit);
         return what;
     }
-    const QString what = announce(u"type "_s + shown(text) + u" into " + describeField(field));
-    for (const QChar c : text) {
-        if (!target) // a key (Enter, Escape) closed the window
-            break;
-        QTest::sendKeyEvent(QTest::Click, target, keyOf(c), QString(c), Qt::NoModifier);
-    }
+    if (text.isEmpty())
+        return {};
+    m_typingTarget = target;
+    m_typingWhat = u"type "_s + shown(text) + u" into " + describeField(field);
+    m_keysLeft = text;
+    m_keysTotal = text.size();
+    return typeNextKey();
+}
+
+QWidget* MonkeyActions::typingWindow() const
+{
+    if (m_keysLeft.isEmpty() || !m_typingTarget || !m_typingTarget->isVisible() ||
+        !m_typingTarget->isEnabled())
+        return nullptr;
+    return m_typingTarget->window();
+}
+
+QString MonkeyActions::typeNextKey()
+{
+    const QChar c = m_keysLeft.front();
+    m_keysLeft.remove(0, 1);
+    const QString what =
+        announce(m_typingWhat + u", key %1 of %2"_s.arg(m_keysTotal - m_keysLeft.size()).arg(m_keysTotal));
+    QTest::sendKeyEvent(QTest::Click, m_typingTarget, keyOf(c), QString(c), Qt::NoModifier);
     return what;
 }
 

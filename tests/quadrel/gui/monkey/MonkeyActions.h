@@ -31,6 +31,11 @@ public:
     // The main window's commands that open tool windows, panels, forms and the backtest.
     QString openWindow();
 
+    // The window of the field a typed text still goes into, or null. Its keys come one per
+    // turn of the event loop, so the window answers between two keys as it does for a player,
+    // and each key is measured by itself.
+    QWidget* typingWindow() const;
+
     // Largest text typed or pasted at once; giant pastes are refused by the program itself.
     static constexpr int kMaxPaste = 150 * 1024;
 
@@ -39,6 +44,7 @@ private:
     QString clickButton(QWidget* window);
     QString triggerCommand(QWidget* window);
     QString typeText(QWidget* window);
+    QString typeNextKey();
     QString pasteText(QWidget* window);
     QString pressKey(QWidget* window);
     QString useItemView(QWidget* window);
@@ -54,4 +60,9 @@ private:
     MainWindow& m_main;
     MonkeyRandom& m_random;
     Announcer m_announce;
+
+    QPointer<QWidget> m_typingTarget;
+    QString m_typingWhat;
+    QString m_keysLeft;
+    qsizetype m_keysTotal = 0;
 };

@@ -78,6 +78,8 @@ QWidget* MonkeyDriver::chooseWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget(); modal && isPlayerWindow(modal))
         return modal; // the only window taking input
+    if (QWidget* typing = m_actions.typingWindow(); typing && isPlayerWindow(typing))
+        return typing; // the next key of a text being typed
     QList<QWidget*> others;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
@@ -115,7 +117,11 @@ void MonkeyDriver::step()
     window->activateWindow();
     QApplication::setActiveWindow(window);
     presetAnswers();
-    ++m_done;
+    // A typed text counts as one action, however many keys it has.
+    if (window != m_actions.typingWindow())
+        ++m_done;
+    else
+        ++m_keys;
     m_announced = false;
     // The next turn is asked for before the action, so it comes also while the action waits
     // in the event loop of a modal form it opened.

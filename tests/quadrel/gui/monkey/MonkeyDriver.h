@@ -32,6 +32,8 @@ public:
     void run(const Budget& budget);
 
     int actionsRun() const { return m_done; }
+    // Keys typed after the first key of a typed text, each a turn of its own.
+    int furtherKeys() const { return m_keys; }
     const MonkeyChecks& checks() const { return m_checks; }
     const MonkeyLog& log() const { return m_log; }
 
@@ -58,6 +60,7 @@ private:
     qint64 m_actionCpuStart = 0;
     QString m_lastAction;
     int m_done = 0;
+    int m_keys = 0;
     bool m_announced = false;
     bool m_finished = false;
     QEventLoop* m_loop = nullptr;

@@ -95,9 +95,10 @@ void TestMonkey::randomUse()
     driver.run(budget);
     qInfo("monkey seed %u: %lld ms of window thread work", seed, MonkeyChecks::threadCpuMs() - cpuStart);
     const MonkeyChecks& checks = driver.checks();
-    qInfo("monkey seed %u: %d actions; slowest answer %lld ms after: %s; most work %lld ms after: %s", seed,
-          driver.actionsRun(), checks.slowestMs(), qPrintable(checks.slowestAction()), checks.busiestMs(),
-          qPrintable(checks.busiestAction()));
+    qInfo("monkey seed %u: %d actions and %d further typed keys; slowest answer %lld ms after: %s; most work "
+          "%lld ms after: %s",
+          seed, driver.actionsRun(), driver.furtherKeys(), checks.slowestMs(),
+          qPrintable(checks.slowestAction()), checks.busiestMs(), qPrintable(checks.busiestAction()));
     if (!checks.faults().isEmpty()) {
         for (const QString& fault : checks.faults())
             qWarning("fault: %s", qPrintable(fault));
