@@ -26,7 +26,7 @@ CommonDataDialog::CommonDataDialog(QWidget* parent)
     for (auto [caption, edit] :
          {std::pair{QStringLiteral("二码全表"), m_all}, std::pair{QStringLiteral("二码对表"), m_equal}}) {
         auto* copy = new QPushButton(QStringLiteral("复制"), group);
-        connect(copy, &QPushButton::clicked, this, [edit] { Clipboard::setText(edit->toPlainText()); });
+        connect(copy, &QPushButton::clicked, this, [field = edit] { Clipboard::setText(field->toPlainText()); });
         grid->addWidget(new QLabel(caption, group), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(copy, row, 2);
