@@ -6,7 +6,9 @@
 #include "tools/ToolText.h"
 #include "widgets/FileDialog.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -162,6 +164,23 @@ private slots:
         QCOMPARE(d.allPairsText()->toPlainText().size(), 300);
         QCOMPARE(d.equalPairsText()->toPlainText(), QStringLiteral("00 11 22 33 44 55 66 77 88 99 "));
         QVERIFY(d.isModal());
+
+        // Each copy key copies the table beside it.
+        QList<QPushButton*> copyKeys;
+        for (QPushButton* key : d.findChildren<QPushButton*>())
+            if (key->text() == QStringLiteral("复制"))
+                copyKeys << key;
+        QCOMPARE(copyKeys.size(), 2);
+        const QStringList tables{d.allPairsText()->toPlainText(), d.equalPairsText()->toPlainText()};
+        QStringList copied;
+        for (QPushButton* key : copyKeys) {
+            key->click();
+            copied << QGuiApplication::clipboard()->text();
+        }
+        copied.sort();
+        QStringList expected = tables;
+        expected.sort();
+        QCOMPARE(copied, expected);
     }
 };
 
