@@ -176,19 +176,33 @@ void BM_ShowFullResult(benchmark::State& state)
 }
 BENCHMARK(BM_ShowFullResult)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The 直选号码 field of the number page; a missing field skips the benchmark.
+MultiLineField* straightNumbersField(ShownWindow& shown, benchmark::State& state)
+{
+    auto* field = shown.window.findChild<MultiLineField*>(QStringLiteral("fe_shazhixuan"));
+    if (!field)
+        state.SkipWithError("no 直选号码 field");
+    return field;
+}
+
+// Numbers separated by blanks on one line, as players paste them, up to that many characters.
+QString oneLineList(qsizetype maxChars)
+{
+    QString text;
+    for (int n = 0; text.size() + 5 <= maxChars; n = (n + 7) % 10000)
+        text += QStringLiteral("%1 ").arg(n, 4, 10, QLatin1Char('0'));
+    return text;
+}
+
 // A paste of the most text a field takes (the paste guard's bound) into the 直选号码 field of the
 // number page, until the field has laid it out: the longest a player waits on a paste.
 void BM_PasteAtTheBound(benchmark::State& state)
 {
     ShownWindow shown;
-    auto* field = shown.window.findChild<MultiLineField*>(QStringLiteral("fe_shazhixuan"));
-    if (!field) {
-        state.SkipWithError("no 直选号码 field");
+    MultiLineField* field = straightNumbersField(shown, state);
+    if (!field)
         return;
-    }
-    QString text;
-    for (int n = 0; text.size() + 5 <= TextLimit::kMaxChars; n = (n + 7) % 10000)
-        text += QStringLiteral("%1 ").arg(n, 4, 10, QLatin1Char('0'));
+    const QString text = oneLineList(TextLimit::kMaxChars);
     QGuiApplication::clipboard()->setText(text);
     for (auto _ : state) {
         field->clear();
@@ -205,15 +219,10 @@ BENCHMARK(BM_PasteAtTheBound)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_KeyInLongLine(benchmark::State& state)
 {
     ShownWindow shown;
-    auto* field = shown.window.findChild<MultiLineField*>(QStringLiteral("fe_shazhixuan"));
-    if (!field) {
-        state.SkipWithError("no 直选号码 field");
+    MultiLineField* field = straightNumbersField(shown, state);
+    if (!field)
         return;
-    }
-    QString text;
-    for (int n = 0; text.size() + 5 <= state.range(0) * 1024; n = (n + 7) % 10000)
-        text += QStringLiteral("%1 ").arg(n, 4, 10, QLatin1Char('0'));
-    field->setPlainText(text);
+    field->setPlainText(oneLineList(state.range(0) * 1024));
     field->setFocus();
     field->moveCursor(QTextCursor::End);
     for (auto _ : state) {
